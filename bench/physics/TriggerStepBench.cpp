@@ -1,0 +1,222 @@
+// Trigger step of a runner-like track: static boxes along z, and a chain of kinematic trigger
+// boxes trailing a head that runs forward, each part taking the head's place a few steps later.
+// Our PhysicsWorld and Bullet's btDbvtBroadphase step the same scene side by side; the setup
+// checks that both give the same overlapping pairs at every step before anything is timed.
+#include <benchmark/benchmark.h>
+#include <btBulletCollisionCommon.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <random>
+#include <utility>
+#include <vector>
+
+#include "bench/physics/AllocationCounter.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/scene/World.h"
+
+namespace {
+
+using eng::Vec3;
+using PairList = std::vector<std::pair<int, int>>;
+
+constexpr float kDt = 0.02f;
+constexpr float kStaticSpacing = 2.0f;  // one static box per 2 m of track
+constexpr float kHeadSpeed = 0.175f;    // metres per step (8.75 m/s)
+constexpr int kStepsPerLink = 4;        // a part follows the one ahead 4 steps behind: 0.7 m
+constexpr Vec3 kPartSize{0.8f, 0.8f, 0.8f};
+constexpr int kVerifySteps = 400;
+
+struct StaticBox {
+    Vec3 center, size;
+    bool trigger;
+};
+
+std::vector<StaticBox> MakeTrack(int count) {
+    std::mt19937 rng(1234);
+    std::uniform_real_distribution<float> u(0, 1);
+    std::vector<StaticBox> out;
+    for (int i = 0; i < count; ++i) {
+        Vec3 c{-4 + 8 * u(rng), 0.5f, static_cast<float>(i) * kStaticSpacing + u(rng) - 0.5f};
+        out.push_back({c, {0.5f + 1.5f * u(rng), 1, 0.5f + 1.5f * u(rng)}, i % 2 == 0});
+    }
+    return out;
+}
+
+// Where the head was at step s; the part i places behind sits where the head was i links ago.
+Vec3 HeadAt(long s, float trackLength) {
+    float z = std::fmod(static_cast<float>(s) * kHeadSpeed, trackLength);
+    if (z < 0) z += trackLength;
+    return {2.5f * std::sin(z * 0.05f), 0.5f, z};
+}
+
+Vec3 PartAt(long step, int part, float trackLength) {
+    return HeadAt(step - static_cast<long>(part) * kStepsPerLink, trackLength);
+}
+
+PairList Normalized(PairList p) {
+    for (auto& [a, b] : p)
+        if (a > b) std::swap(a, b);
+    std::sort(p.begin(), p.end());
+    return p;
+}
+
+class OurScene {
+public:
+    OurScene(const std::vector<StaticBox>& track, int parts, float length) : length_(length) {
+        for (const StaticBox& s : track) {
+            eng::GameObject o = world_.CreateObject("Static");
+            o.SetPosition(s.center);
+            auto* box = o.AddComponent<eng::BoxCollider>();
+            box->SetSize(s.size);
+            box->SetIsTrigger(s.trigger);
+        }
+        for (int i = 0; i < parts; ++i) {
+            eng::GameObject o = world_.CreateObject("Part");
+            o.SetPosition(PartAt(-1, i, length_));
+            auto* box = o.AddComponent<eng::BoxCollider>();
+            box->SetSize(kPartSize);
+            box->SetIsTrigger(true);
+            o.AddComponent<eng::Rigidbody>()->isKinematic = true;
+            parts_.push_back(o);
+        }
+    }
+
+    void Step(long s) {
+        for (std::size_t i = 0; i < parts_.size(); ++i)
+            parts_[i].SetPosition(PartAt(s, static_cast<int>(i), length_));
+        world_.Physics().Step(kDt);
+    }
+
+    // Colliders are numbered by creation: the statics first, then the parts.
+    PairList Pairs() const {
+        PairList out;
+        world_.Physics().ForEachContact([&](eng::Collider* a, eng::Collider* b) {
+            out.emplace_back(static_cast<int>(a->CreationOrder() - 1), static_cast<int>(b->CreationOrder() - 1));
+        });
+        return Normalized(std::move(out));
+    }
+
+private:
+    mutable eng::World world_;
+    std::vector<eng::GameObject> parts_;
+    float length_;
+};
+
+class BulletScene {
+public:
+    BulletScene(const std::vector<StaticBox>& track, int parts, float length)
+        : dispatcher_(&config_), length_(length) {
+        broadphase_.m_cupdates = 100;
+        const int kStatic = btBroadphaseProxy::StaticFilter;
+        const int kPart = btBroadphaseProxy::KinematicFilter;
+        for (const StaticBox& s : track) AddProxy(s.center, s.size, kStatic, btBroadphaseProxy::AllFilter ^ kStatic);
+        for (int i = 0; i < parts; ++i) AddProxy(PartAt(-1, i, length_), kPartSize, kPart, btBroadphaseProxy::AllFilter);
+        firstPart_ = track.size();
+    }
+
+    // Moves the parts, updates the pair cache, and keeps the pairs whose boxes really touch.
+    std::size_t Step(long s) {
+        for (std::size_t i = firstPart_; i < proxies_.size(); ++i) {
+            Vec3 c = PartAt(s, static_cast<int>(i - firstPart_), length_);
+            Vec3 e = kPartSize * 0.5f;
+            broadphase_.setAabb(proxies_[i], Bt(c - e), Bt(c + e), &dispatcher_);
+        }
+        broadphase_.calculateOverlappingPairs(&dispatcher_);
+        exact_.clear();
+        btBroadphasePairArray& pairs = broadphase_.getOverlappingPairCache()->getOverlappingPairArray();
+        for (int i = 0; i < pairs.size(); ++i) {
+            const btBroadphaseProxy* a = pairs[i].m_pProxy0;
+            const btBroadphaseProxy* b = pairs[i].m_pProxy1;
+            if (TestAabbAgainstAabb2(a->m_aabbMin, a->m_aabbMax, b->m_aabbMin, b->m_aabbMax))
+                exact_.emplace_back(Index(a), Index(b));
+        }
+        return exact_.size();
+    }
+
+    PairList Pairs() const { return Normalized(exact_); }
+
+private:
+    static btVector3 Bt(Vec3 v) { return {v.x, v.y, v.z}; }
+    static int Index(const btBroadphaseProxy* p) {
+        return static_cast<int>(reinterpret_cast<std::intptr_t>(p->m_clientObject));
+    }
+    void AddProxy(Vec3 c, Vec3 size, int group, int mask) {
+        Vec3 e = size * 0.5f;
+        void* id = reinterpret_cast<void*>(static_cast<std::intptr_t>(proxies_.size()));
+        proxies_.push_back(broadphase_.createProxy(Bt(c - e), Bt(c + e), BOX_SHAPE_PROXYTYPE, id, group, mask, &dispatcher_));
+    }
+
+    btDefaultCollisionConfiguration config_;
+    btCollisionDispatcher dispatcher_;
+    btDbvtBroadphase broadphase_;
+    std::vector<btBroadphaseProxy*> proxies_;
+    std::size_t firstPart_ = 0;
+    PairList exact_;
+    float length_;
+};
+
+double Seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+void BM_TriggerStep(benchmark::State& state) {
+    const int statics = static_cast<int>(state.range(0));
+    const int parts = static_cast<int>(state.range(1));
+    const std::vector<StaticBox> track = MakeTrack(statics);
+    const float length = static_cast<float>(statics) * kStaticSpacing;
+    OurScene ours(track, parts, length);
+    BulletScene bullet(track, parts, length);
+
+    // Same pairs, step for step, before anything is timed (this also warms both up).
+    long s = 0;
+    std::size_t pairsSeen = 0;
+    for (; s < kVerifySteps; ++s) {
+        ours.Step(s);
+        bullet.Step(s);
+        PairList a = ours.Pairs();
+        if (a != bullet.Pairs()) {
+            state.SkipWithError("our pairs differ from Bullet's");
+            return;
+        }
+        pairsSeen += a.size();
+    }
+
+    double ourTime = 0, bulletTime = 0;
+    std::uint64_t allocations = 0;
+    std::size_t bulletPairs = 0;
+    for (auto _ : state) {
+        auto t0 = std::chrono::steady_clock::now();
+        std::uint64_t a0 = glz_bench::AllocationCount();
+        ours.Step(s);
+        std::uint64_t a1 = glz_bench::AllocationCount();
+        auto t1 = std::chrono::steady_clock::now();
+        bulletPairs += bullet.Step(s);
+        auto t2 = std::chrono::steady_clock::now();
+        ++s;
+        allocations += a1 - a0;
+        ourTime += Seconds(t1 - t0);
+        bulletTime += Seconds(t2 - t1);
+        state.SetIterationTime(Seconds(t1 - t0));
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["bullet_us"] = bulletTime / n * 1e6;
+    state.counters["ours_us"] = ourTime / n * 1e6;
+    state.counters["x_faster"] = ourTime > 0 ? bulletTime / ourTime : 0;
+    state.counters["allocs_per_step"] = static_cast<double>(allocations) / n;
+    state.counters["pairs"] = static_cast<double>(bulletPairs) / n;
+    state.counters["checked_pairs"] = static_cast<double>(pairsSeen) / kVerifySteps;
+}
+
+BENCHMARK(BM_TriggerStep)
+    ->ArgNames({"statics", "parts"})
+    ->Args({1000, 300})
+    ->Args({1000, 1000})
+    ->Args({10000, 300})
+    ->Args({10000, 1000})
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+
+}  // namespace

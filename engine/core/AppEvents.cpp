@@ -1,0 +1,10 @@
+#include "engine/core/AppEvents.h"
+
+namespace eng {
+
+AppEvents& AppEvents::Get() {
+    static AppEvents events;
+    return events;
+}
+
+}  // namespace eng

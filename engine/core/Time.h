@@ -1,0 +1,28 @@
+#pragma once
+#include <cstdint>
+
+namespace eng {
+
+// Game time of one world. Scaled time drives frames, physics steps, waits, delayed calls
+// and tweens; the physics step is fixed so that runs repeat exactly.
+struct Time {
+    static constexpr float kFixedStep = 0.02f;
+    // At most this much scaled time is fed to the physics accumulator per frame, so a long
+    // stall costs a few steps instead of hundreds.
+    static constexpr float kMaxStepTimePerFrame = 0.25f;
+
+    float deltaTime = 0;          // scaled length of the current frame
+    float unscaledDeltaTime = 0;  // real length of the current frame
+    float fixedDeltaTime = kFixedStep;
+    float timeScale = 1;
+    double time = 0;              // scaled seconds since the world started
+    double unscaledTime = 0;
+    double fixedTime = 0;         // scaled time of the last physics step
+    std::uint64_t frameCount = 0;
+    bool inFixedStep = false;     // true while physics steps run
+
+    // The frame's duration as game code reads it: the step length inside a physics step.
+    float Delta() const { return inFixedStep ? fixedDeltaTime : deltaTime; }
+};
+
+}  // namespace eng

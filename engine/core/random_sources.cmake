@@ -1,0 +1,4 @@
+# The seeded random source.
+list(APPEND GLZ_ENGINE_SOURCES
+  engine/core/Random.cpp
+)

@@ -1,0 +1,233 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+
+namespace eng {
+
+PhysicsWorld::PhysicsWorld(World& world) : world_(world) {}
+PhysicsWorld::~PhysicsWorld() = default;
+
+// --- Registration --------------------------------------------------------------------------
+
+void PhysicsWorld::AddCollider(Collider& c) {
+    if (c.proxy_.index != Collider::ProxySlot::kNone) return;
+    std::uint32_t p;
+    if (!freeProxies_.empty()) {
+        p = freeProxies_.back();
+        freeProxies_.pop_back();
+    } else {
+        p = static_cast<std::uint32_t>(proxies_.size());
+        proxies_.emplace_back();
+    }
+    Proxy& x = proxies_[p];
+    x = Proxy{};
+    x.collider = &c;
+    x.componentId = c.Id();
+    x.object = c.gameObject().Id();
+    x.order = c.creation_.order;
+    x.serial = ++serialCounter_;
+    c.proxy_.index = p;
+    // The first sync works out its shape, body and place.
+    x.dirty = true;
+    dirty_.push_back(p);
+}
+
+void PhysicsWorld::RemoveCollider(Collider& c) {
+    std::uint32_t p = c.proxy_.index;
+    if (p == Collider::ProxySlot::kNone || p >= proxies_.size() || proxies_[p].collider != &c) return;
+    Proxy& x = proxies_[p];
+    if (x.place == Place::Static) statics_.Remove(p);
+    if (x.place == Place::Moving) RemoveMover(p);
+    if (x.body) bodyLinksDirty_ = true;
+    // Its pairs stay in the table until the next step finds the serial gone and drops them
+    // without an exit.
+    x = Proxy{};
+    x.serial = 0;
+    freeProxies_.push_back(p);
+    c.proxy_.index = Collider::ProxySlot::kNone;
+}
+
+void PhysicsWorld::NoteShapeChanged(Collider& c) {
+    std::uint32_t p = c.proxy_.index;
+    if (p == Collider::ProxySlot::kNone || proxies_[p].dirty) return;
+    proxies_[p].dirty = true;
+    dirty_.push_back(p);
+}
+
+void PhysicsWorld::AddBody(Rigidbody& b) {
+    if (b.registered_.on) return;
+    b.registered_.on = true;
+    bodies_.push_back(&b);
+    bodyLinksDirty_ = true;
+    RelinkSubtree(b.gameObject());
+}
+
+void PhysicsWorld::RemoveBody(Rigidbody& b) {
+    if (!b.registered_.on) return;
+    b.registered_.on = false;
+    std::erase(bodies_, &b);
+    bodyLinksDirty_ = true;
+    RelinkSubtree(b.gameObject());
+}
+
+// --- Sync: bring volumes up to the objects' poses ------------------------------------------
+
+void PhysicsWorld::Sync() {
+    world_.TakeMovedColliderObjects(moved_);
+    for (ObjectId id : moved_) RefreshObject(id);
+    // Index loop: a refresh never adds to the list, but keep it safe against reentry.
+    for (std::size_t i = 0; i < dirty_.size(); ++i) {
+        Proxy& x = proxies_[dirty_[i]];
+        if (x.serial == 0 || !x.dirty) continue;
+        x.dirty = false;
+        Refresh(dirty_[i], true);
+    }
+    dirty_.clear();
+    statics_.Commit();
+    if (bodyLinksDirty_) RebuildBodyLinks();
+}
+
+void PhysicsWorld::RefreshObject(ObjectId id) {
+    GameObject obj(&world_, id);
+    for (Component* comp : obj.Components()) {
+        auto* col = dynamic_cast<Collider*>(comp);
+        if (!col || col->proxy_.index == Collider::ProxySlot::kNone) continue;
+        Proxy& x = proxies_[col->proxy_.index];
+        x.dirty = false;
+        Refresh(col->proxy_.index, true);
+    }
+}
+
+void PhysicsWorld::Refresh(std::uint32_t p, bool moved) {
+    Proxy& x = proxies_[p];
+    x.shape = x.collider->ComputeShape();
+    x.trigger = x.collider->IsTrigger();
+    // A new parent may bring a body or take one away; the parent id is cheap to compare.
+    ObjectId parent = x.collider->gameObject().Parent().Id();
+    if (x.fresh || !(parent == x.parent)) {
+        x.parent = parent;
+        LinkBody(p);
+    }
+    Classify(p, moved);
+    x.fresh = false;
+}
+
+Rigidbody* PhysicsWorld::FindBody(const GameObject& obj) const {
+    for (GameObject o = obj; o; o = o.Parent())
+        for (Component* comp : o.Components())
+            if (auto* rb = dynamic_cast<Rigidbody*>(comp); rb && rb->IsSimulated()) return rb;
+    return nullptr;
+}
+
+void PhysicsWorld::LinkBody(std::uint32_t p) {
+    Proxy& x = proxies_[p];
+    Rigidbody* body = FindBody(x.collider->gameObject());
+    if (body == x.body) return;
+    x.body = body;
+    bodyLinksDirty_ = true;
+}
+
+void PhysicsWorld::RelinkSubtree(const GameObject& root) {
+    root.Walk([this](GameObject o) {
+        for (Component* comp : o.Components()) {
+            auto* col = dynamic_cast<Collider*>(comp);
+            if (!col || col->proxy_.index == Collider::ProxySlot::kNone) continue;
+            std::uint32_t p = col->proxy_.index;
+            if (proxies_[p].fresh) continue;  // the first sync links it anyway
+            LinkBody(p);
+            Classify(p, false);
+        }
+    }, false);
+}
+
+// Bodies' volumes always move; a body-less volume moves once it has been moved after its
+// first sync, and settles back among the statics when it stays still.
+void PhysicsWorld::Classify(std::uint32_t p, bool moved) {
+    Proxy& x = proxies_[p];
+    if (x.body) {
+        MakeMover(p);
+    } else if (x.fresh || (x.place == Place::Static && !moved)) {
+        MakeStatic(p);
+    } else if (moved || x.place != Place::Moving) {
+        MakeMover(p);
+    }
+    if (moved) x.quietSteps = 0;
+}
+
+void PhysicsWorld::MakeMover(std::uint32_t p) {
+    Proxy& x = proxies_[p];
+    if (x.place == Place::Moving) return;
+    if (x.place == Place::Static) statics_.Remove(p);
+    x.place = Place::Moving;
+    x.slot = static_cast<std::uint32_t>(movers_.size());
+    movers_.push_back(p);
+}
+
+void PhysicsWorld::RemoveMover(std::uint32_t p) {
+    Proxy& x = proxies_[p];
+    std::uint32_t last = movers_.back();
+    movers_[x.slot] = last;
+    proxies_[last].slot = x.slot;
+    movers_.pop_back();
+    x.place = Place::None;
+}
+
+void PhysicsWorld::MakeStatic(std::uint32_t p) {
+    Proxy& x = proxies_[p];
+    if (x.place == Place::Moving) RemoveMover(p);
+    x.place = Place::Static;
+    statics_.Insert(p, x.shape.aabb);  // replaces an older entry of the same volume
+}
+
+void PhysicsWorld::SettleQuietMovers() {
+    bool settled = false;
+    for (std::size_t i = movers_.size(); i-- > 0;) {
+        Proxy& x = proxies_[movers_[i]];
+        if (x.body) continue;
+        if (++x.quietSteps < kStepsBeforeStatic) continue;
+        MakeStatic(movers_[i]);
+        settled = true;
+    }
+    if (settled) statics_.Commit();
+}
+
+// Movers barely reorder between steps, so an insertion sort is close to one pass. Ties keep
+// the previous order, which depends only on earlier inputs: the order repeats run to run.
+void PhysicsWorld::SortMovers() {
+    for (std::size_t i = 1; i < movers_.size(); ++i) {
+        std::uint32_t p = movers_[i];
+        float z = proxies_[p].shape.aabb.min.z;
+        std::size_t j = i;
+        while (j > 0 && proxies_[movers_[j - 1]].shape.aabb.min.z > z) {
+            movers_[j] = movers_[j - 1];
+            --j;
+        }
+        movers_[j] = p;
+    }
+    moverBoxes_.resize(movers_.size());
+    for (std::size_t i = 0; i < movers_.size(); ++i) {
+        Proxy& x = proxies_[movers_[i]];
+        x.slot = static_cast<std::uint32_t>(i);
+        moverBoxes_[i] = x.shape.aabb;
+    }
+}
+
+// --- The step ------------------------------------------------------------------------------
+
+void PhysicsWorld::Step(float dt) {
+    ++stamp_;
+    Sync();             // position writes and tweens since the last step
+    IntegrateBodies(dt);
+    Sync();             // what the bodies just did
+    SettleQuietMovers();
+    SortMovers();
+    FindContacts();
+    CollectExits();
+    Deliver(exits_, false);
+    Deliver(enters_, true);
+}
+
+}  // namespace eng

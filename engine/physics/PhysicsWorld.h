@@ -1,0 +1,168 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "engine/math/Quat.h"
+#include "engine/math/Vec3.h"
+#include "engine/physics/PairTable.h"
+#include "engine/physics/Shapes.h"
+#include "engine/physics/StaticVolumes.h"
+#include "engine/scene/Ids.h"
+
+namespace eng {
+
+class Collider;
+class Component;
+class GameObject;
+class Rigidbody;
+class World;
+
+// Trigger volumes and rigid bodies of one world.
+//
+// Each step: poses written since the last step are read, non-kinematic bodies fall and rest
+// on solid volumes, then the pairs that overlap are compared with the last step's and the
+// enters and exits are sent, in a fixed order (docs/engine/physics.md has the rules).
+//
+// The broadphase splits volumes in two. Volumes with no rigid body that have not moved for a
+// while live in StaticVolumes, sorted along z, and cost nothing per step. Everything else (the
+// volumes of bodies, and body-less volumes moved lately by writes or tweens) is a mover: the
+// movers are kept sorted along z by an insertion sort (they barely reorder between steps),
+// swept against each other, and each mover with a body looks up the statics it touches.
+class PhysicsWorld {
+public:
+    static constexpr Vec3 kDefaultGravity{0, -9.81f, 0};
+    // A body-less volume that has not moved for this many steps goes back to the statics.
+    static constexpr std::uint32_t kStepsBeforeStatic = 25;
+
+    explicit PhysicsWorld(World& world);
+    ~PhysicsWorld();
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    // One physics step of dt seconds: integrate bodies, then report trigger enters and exits.
+    void Step(float dt);
+
+    Vec3 Gravity() const { return gravity_; }
+    void SetGravity(Vec3 g) { gravity_ = g; }
+
+    // Enabled colliders on active objects that overlap the box (half extents, turned by
+    // orientation) or the ball, at the objects' current poses, in collider creation order.
+    std::vector<Collider*> OverlapBox(Vec3 center, Vec3 halfExtents, Quat orientation = Quat::Identity(),
+                                      bool includeTriggers = true);
+    std::vector<Collider*> OverlapSphere(Vec3 center, float radius, bool includeTriggers = true);
+    // The same, filling `out` (cleared first) so a caller can reuse its buffer.
+    void OverlapBox(Vec3 center, Vec3 halfExtents, Quat orientation, bool includeTriggers,
+                    std::vector<Collider*>& out);
+    void OverlapSphere(Vec3 center, float radius, bool includeTriggers, std::vector<Collider*>& out);
+
+    // Counts, for tests and the bench.
+    std::size_t ColliderCount() const { return proxies_.size() - freeProxies_.size(); }
+    std::size_t StaticCount() const { return statics_.Size(); }
+    std::size_t MoverCount() const { return movers_.size(); }
+    std::size_t ContactCount() const { return pairs_.Size(); }
+    // Calls visit(a, b) for every pair of volumes overlapping at the last step.
+    template <class Visit>
+    void ForEachContact(Visit&& visit) const;
+
+    // --- Used by the components ----------------------------------------------------------
+    void AddCollider(Collider& c);
+    void RemoveCollider(Collider& c);
+    void NoteShapeChanged(Collider& c);
+    void AddBody(Rigidbody& b);
+    void RemoveBody(Rigidbody& b);
+    std::uint64_t NextCreationOrder() { return ++creationCounter_; }
+
+private:
+    enum class Place : std::uint8_t { None, Static, Moving };
+    // One registered collider. Serial is new at each registration, so a volume that is
+    // disabled and enabled again is a new partner, and a reused slot never matches old pairs.
+    struct Proxy {
+        Collider* collider = nullptr;
+        ComponentId componentId;
+        ObjectId object;
+        ObjectId parent;  // parent when the body link was worked out
+        Rigidbody* body = nullptr;
+        std::uint64_t order = 0;
+        std::uint32_t serial = 0;  // 0 while the slot is free
+        std::uint32_t slot = 0;    // index in movers_ while moving
+        std::uint32_t quietSteps = 0;
+        Place place = Place::None;
+        bool trigger = false;
+        bool fresh = true;  // registered since the last sync
+        bool dirty = false; // queued in dirty_
+        WorldShape shape;
+    };
+    // A contact to deliver, snapshotted so handlers may change anything meanwhile.
+    struct Contact {
+        std::uint32_t a, b;            // proxy slots; a is the older collider
+        std::uint32_t serialA, serialB;
+        std::uint64_t orderA, orderB;
+        Collider* colliderA;
+        Collider* colliderB;
+        ComponentId idA, idB;
+    };
+
+    // Registration and sync (PhysicsWorld.cpp).
+    void Sync();
+    void RefreshObject(ObjectId id);
+    void Refresh(std::uint32_t p, bool moved);
+    void LinkBody(std::uint32_t p);
+    void RelinkSubtree(const GameObject& root);
+    Rigidbody* FindBody(const GameObject& obj) const;
+    void Classify(std::uint32_t p, bool moved);
+    void MakeMover(std::uint32_t p);
+    void RemoveMover(std::uint32_t p);
+    void MakeStatic(std::uint32_t p);
+    void SettleQuietMovers();
+    void SortMovers();
+
+    // Bodies (PhysicsWorld_Bodies.cpp).
+    void IntegrateBodies(float dt);
+    void RestOnSolids(Rigidbody& body);
+    void RebuildBodyLinks();
+    template <class Visit>
+    void ForEachSolidStatic(const Aabb& box, Visit&& visit);
+
+    // Contacts (PhysicsWorld_Contacts.cpp).
+    void FindContacts();
+    void Found(std::uint32_t p, std::uint32_t q);
+    void CollectExits();
+    Contact MakeContact(std::uint32_t p, std::uint32_t q) const;
+    void Deliver(std::vector<Contact>& list, bool enter);
+    void SendToObject(const Contact& c, bool sideA, bool enter);
+    bool StillLive(const Contact& c) const;
+    bool ProxyLive(std::uint32_t p, std::uint32_t serial, Collider* col, ComponentId id) const;
+
+    // Queries (PhysicsWorld_Queries.cpp).
+    void Overlap(const WorldShape& shape, bool includeTriggers, std::vector<Collider*>& out);
+
+    World& world_;
+    Vec3 gravity_ = kDefaultGravity;
+    std::vector<Proxy> proxies_;
+    std::vector<std::uint32_t> freeProxies_;
+    StaticVolumes statics_;
+    std::vector<std::uint32_t> movers_;  // sorted by min z after SortMovers
+    std::vector<Aabb> moverBoxes_;       // movers' boxes in the same order, for the sweep
+    std::vector<std::uint32_t> dirty_;
+    std::vector<ObjectId> moved_;
+    std::vector<Rigidbody*> bodies_;     // registration order
+    std::vector<std::vector<std::uint32_t>> bodySolids_;  // solid proxies of each body
+    std::vector<std::uint32_t> hits_;
+    bool bodyLinksDirty_ = false;
+    PairTable pairs_;
+    std::vector<Contact> enters_;
+    std::vector<Contact> exits_;
+    std::vector<std::pair<Component*, ComponentId>> receivers_;
+    std::uint32_t stamp_ = 0;
+    std::uint32_t serialCounter_ = 0;
+    std::uint64_t creationCounter_ = 0;
+};
+
+template <class Visit>
+void PhysicsWorld::ForEachContact(Visit&& visit) const {
+    for (const PairTable::Pair& p : pairs_.Pairs())
+        if (proxies_[p.a].serial == (p.key >> 32) && proxies_[p.b].serial == static_cast<std::uint32_t>(p.key))
+            visit(proxies_[p.a].collider, proxies_[p.b].collider);
+}
+
+}  // namespace eng

@@ -1,0 +1,43 @@
+#pragma once
+#include <algorithm>
+#include <cstdint>
+
+#include "engine/math/Bounds.h"
+#include "engine/math/Quat.h"
+#include "engine/math/Vec3.h"
+
+namespace eng {
+
+// An axis-aligned box kept as corners, the form the broadphase compares.
+struct Aabb {
+    Vec3 min;
+    Vec3 max;
+
+    static Aabb FromBounds(const Bounds& b) { return {b.Min(), b.Max()}; }
+    Bounds ToBounds() const { return Bounds((min + max) * 0.5f, max - min); }
+    // Touching counts as overlapping, as Bounds::Intersects does.
+    bool Overlaps(const Aabb& o) const {
+        return min.x <= o.max.x && max.x >= o.min.x && min.y <= o.max.y && max.y >= o.min.y &&
+               min.z <= o.max.z && max.z >= o.min.z;
+    }
+};
+
+// A collider's volume at one pose, in world space.
+struct WorldShape {
+    enum class Kind : std::uint8_t { Box, Sphere };
+    Kind kind = Kind::Box;
+    bool axisAligned = true;  // box only: no rotation, so the AABB is the box itself
+    Aabb aabb;
+    Vec3 center;              // world centre of the box or sphere
+    Vec3 halfExtents;         // box only: scaled half size along the box's own axes
+    Quat rotation;            // box only
+    float radius = 0;         // sphere only
+};
+
+// Exact tests between two world shapes. Two boxes compare their world AABBs, which is exact
+// for boxes that are not rotated or turned by quarter turns; a sphere is tested exactly
+// against a box (rotated or not) and against another sphere.
+bool ShapesOverlap(const WorldShape& a, const WorldShape& b);
+bool SphereOverlapsBox(Vec3 c, float r, const WorldShape& box);
+
+}  // namespace eng

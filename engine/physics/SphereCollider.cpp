@@ -1,0 +1,33 @@
+#include "engine/physics/SphereCollider.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/physics/Shapes.h"
+
+namespace eng {
+
+void SphereCollider::SetRadius(float radius) {
+    if (radius < 0) {
+        Log::Warning("SphereCollider radius must not be negative; using its absolute value");
+        radius = -radius;
+    }
+    radius_ = radius;
+    NoteShapeChanged();
+}
+
+WorldShape SphereCollider::ComputeShape() const {
+    GameObject obj = gameObject();
+    Vec3 scale = obj.LossyScale();
+    WorldShape s;
+    s.kind = WorldShape::Kind::Sphere;
+    s.center = obj.Position();
+    if (Center() != Vec3::Zero()) s.center += obj.Rotation() * scale.Scaled(Center());
+    s.radius = radius_ * std::max({std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)});
+    Vec3 e = Vec3::All(s.radius);
+    s.aabb = {s.center - e, s.center + e};
+    return s;
+}
+
+}  // namespace eng

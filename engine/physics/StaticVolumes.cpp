@@ -1,0 +1,80 @@
+#include "engine/physics/StaticVolumes.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace eng {
+
+namespace {
+
+bool Before(const auto& a, const auto& b) { return a.minZ < b.minZ || (a.minZ == b.minZ && a.id < b.id); }
+
+}  // namespace
+
+// Group g holds lengths up to 2^(g - 4): 1/16 for the smallest, 2^27 for the longest.
+int StaticVolumes::GroupFor(float length) {
+    int g = 0;
+    float limit = 1.0f / 16.0f;
+    while (g < kGroups - 1 && length > limit) {
+        ++g;
+        limit *= 2;
+    }
+    return g;
+}
+
+void StaticVolumes::Insert(std::uint32_t id, const Aabb& b) {
+    if (id >= where_.size()) where_.resize(id + 1);
+    if (where_[id].group != kNoGroup) Remove(id);
+    int gi = GroupFor(b.max.z - b.min.z);
+    Group& g = groups_[gi];
+    where_[id] = {static_cast<std::uint8_t>(gi), true, static_cast<std::uint32_t>(g.pending.size())};
+    g.pending.push_back({b.min.z, b.max.z, b.min.x, b.max.x, b.min.y, b.max.y, id});
+    ++live_;
+}
+
+void StaticVolumes::Remove(std::uint32_t id) {
+    if (!Contains(id)) return;
+    Where w = where_[id];
+    Group& g = groups_[w.group];
+    if (w.pending) {
+        g.pending[w.index].id = kNone;
+    } else {
+        g.sorted[w.index].id = kNone;
+        ++g.dead;
+    }
+    where_[id] = {};
+    --live_;
+}
+
+void StaticVolumes::Commit() {
+    for (int gi = 0; gi < kGroups; ++gi) {
+        Group& g = groups_[gi];
+        // Removed entries are cheap to skip; compact only once they pile up.
+        if (!g.pending.empty() || g.dead * 4 > g.sorted.size()) Merge(g, gi);
+    }
+}
+
+void StaticVolumes::Merge(Group& g, int gi) {
+    std::erase_if(g.pending, [](const Entry& e) { return e.id == kNone; });
+    std::sort(g.pending.begin(), g.pending.end(), [](const Entry& a, const Entry& b) { return Before(a, b); });
+    scratch_.clear();
+    auto a = g.sorted.begin(), ae = g.sorted.end();
+    auto b = g.pending.begin(), be = g.pending.end();
+    while (a != ae || b != be) {
+        if (a != ae && a->id == kNone) { ++a; continue; }
+        bool takeA = b == be || (a != ae && !Before(*b, *a));
+        scratch_.push_back(takeA ? *a++ : *b++);
+    }
+    g.sorted.swap(scratch_);
+    g.pending.clear();
+    g.dead = 0;
+    g.maxLength = 0;
+    for (std::uint32_t i = 0; i < g.sorted.size(); ++i) {
+        const Entry& e = g.sorted[i];
+        where_[e.id] = {static_cast<std::uint8_t>(gi), false, i};
+        g.maxLength = std::max(g.maxLength, e.maxZ - e.minZ);
+    }
+    if (g.sorted.empty()) nonEmpty_ &= ~(1u << gi); else nonEmpty_ |= 1u << gi;
+}
+
+}  // namespace eng

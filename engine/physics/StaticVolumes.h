@@ -1,0 +1,79 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "engine/physics/Shapes.h"
+
+namespace eng {
+
+// Volumes that do not move, kept sorted along z so a query costs a binary search and a short
+// scan. A single sorted list would have to scan back by the longest volume's length (one long
+// floor would make every query scan the whole track), so volumes are grouped by their length
+// along z in powers of two, and each group is scanned back only by its own longest member.
+// Changes are queued and merged in one pass by Commit, with no allocation once warm.
+class StaticVolumes {
+public:
+    static constexpr std::uint32_t kNone = 0xffffffffu;
+
+    // Queues a volume under the given id; it joins the sorted lists at the next Commit.
+    void Insert(std::uint32_t id, const Aabb& box);
+    void Remove(std::uint32_t id);
+    bool Contains(std::uint32_t id) const { return id < where_.size() && where_[id].group != kNoGroup; }
+    void Commit();
+    std::size_t Size() const { return live_; }
+
+    // Calls visit(id) for every committed volume whose box overlaps q.
+    template <class Visit>
+    void Query(const Aabb& q, Visit&& visit) const;
+
+private:
+    struct Entry {
+        float minZ, maxZ, minX, maxX, minY, maxY;
+        std::uint32_t id;
+    };
+    struct Group {
+        std::vector<Entry> sorted;   // by minZ, then id; removed entries stay as kNone
+        std::vector<Entry> pending;  // waiting for Commit
+        std::uint32_t dead = 0;
+        float maxLength = 0;         // longest live member along z
+    };
+    struct Where {
+        std::uint8_t group = kNoGroup;
+        bool pending = false;
+        std::uint32_t index = 0;
+    };
+    static constexpr int kGroups = 32;
+    static constexpr std::uint8_t kNoGroup = 0xff;
+    static int GroupFor(float length);
+    void Merge(Group& g, int groupIndex);
+
+    std::array<Group, kGroups> groups_;
+    std::vector<Where> where_;
+    std::vector<Entry> scratch_;
+    std::uint32_t nonEmpty_ = 0;  // bit per group holding committed volumes
+    std::size_t live_ = 0;
+};
+
+template <class Visit>
+void StaticVolumes::Query(const Aabb& q, Visit&& visit) const {
+    for (std::uint32_t bits = nonEmpty_; bits; bits &= bits - 1) {
+        const Group& g = groups_[__builtin_ctz(bits)];
+        const float from = q.min.z - g.maxLength;
+        // First entry that could reach q: its start is no further back than the group's length.
+        std::size_t lo = 0, hi = g.sorted.size();
+        while (lo < hi) {
+            std::size_t mid = (lo + hi) / 2;
+            if (g.sorted[mid].minZ < from) lo = mid + 1; else hi = mid;
+        }
+        for (std::size_t i = lo; i < g.sorted.size(); ++i) {
+            const Entry& e = g.sorted[i];
+            if (e.minZ > q.max.z) break;
+            if (e.maxZ < q.min.z || e.id == kNone) continue;
+            if (e.minX <= q.max.x && e.maxX >= q.min.x && e.minY <= q.max.y && e.maxY >= q.min.y)
+                visit(e.id);
+        }
+    }
+}
+
+}  // namespace eng

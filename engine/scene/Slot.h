@@ -1,0 +1,45 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/math/Quat.h"
+#include "engine/math/Vec3.h"
+#include "engine/scene/Ids.h"
+#include "engine/scene/World.h"
+
+namespace eng {
+
+// The storage behind one scene object. Only the world and GameObject touch it.
+struct World::Slot {
+    std::uint32_t generation = 0;
+    bool alive = false;
+    bool pendingDestroy = false;
+    bool activeSelf = true;
+    bool activeInHierarchy = false;
+    bool movedFlag = false;  // queued for the physics step
+    mutable bool worldDirty = true;
+    SceneHandle scene = kNoScene;
+    std::uint32_t colliderCount = 0;
+    std::uint32_t transformVersion = 0;
+    std::string name;
+    std::string tag = "Untagged";
+    ObjectId parent;
+    std::vector<ObjectId> children;
+    std::vector<Component*> components;
+    Vec3 localPosition;
+    Quat localRotation;
+    Vec3 localScale = Vec3::One();
+    // World pose, valid while worldDirty is false.
+    mutable Vec3 worldPosition;
+    mutable Quat worldRotation;
+    mutable Vec3 worldScale = Vec3::One();
+};
+
+struct World::SceneRecord {
+    SceneHandle handle = kNoScene;
+    int buildIndex = -1;
+    std::string name;
+    std::vector<ObjectId> roots;
+};
+
+}  // namespace eng

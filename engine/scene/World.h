@@ -1,0 +1,182 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <utility>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Time.h"
+#include "engine/math/Quat.h"
+#include "engine/math/Vec3.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Ids.h"
+
+namespace eng {
+
+class AssetLoader;
+class Behaviour;
+class InputState;
+class PhysicsWorld;
+class Random;
+class Scheduler;
+class SceneManager;
+class TweenSystem;
+
+// One running game: the objects of every loaded scene, their components, and the systems that
+// step them. Everything here runs on the main thread. World::Frame is the main loop's body.
+class World {
+public:
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    // --- Objects -------------------------------------------------------------------------
+    // A new object at the origin, last child of parent, or a root of the active scene.
+    GameObject CreateObject(std::string name, GameObject parent = {});
+    // A root object of a given scene (kTemplateScene for templates, which never run).
+    GameObject CreateObjectIn(SceneHandle scene, std::string name);
+    // Copies a template tree with its components and field values; references inside the
+    // tree point at the copies. The copy is named after the template with " (Clone)" added.
+    GameObject Instantiate(GameObject original, GameObject parent = {});
+    GameObject Instantiate(GameObject original, Vec3 position, Quat rotation, GameObject parent = {});
+    // Destroys the object and its subtree at the end of the frame, or `delay` seconds later.
+    // Until then it stays readable and keeps its place among its siblings.
+    void Destroy(GameObject obj, float delay = 0);
+    void DestroyComponent(Component* component);
+    // Active objects only, over the loaded scenes in hierarchy order.
+    GameObject Find(std::string_view name) const;
+    GameObject FindWithTag(std::string_view tag) const;
+    std::vector<GameObject> FindGameObjectsWithTag(std::string_view tag) const;
+    template <class T>
+    T* FindObjectOfType(bool includeInactive = false) const {
+        for (GameObject root : AllRoots())
+            if (T* t = root.GetComponentInChildren<T>(includeInactive)) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+        std::vector<T*> out;
+        for (GameObject root : AllRoots())
+            for (T* t : root.GetComponentsInChildren<T>(includeInactive)) out.push_back(t);
+        return out;
+    }
+    std::size_t LiveObjectCount() const { return liveObjects_; }
+
+    // --- Scenes (records only; loading by build index is SceneManager's) -------------------
+    SceneHandle NewScene(int buildIndex, std::string name);
+    // Destroys every object of the scene now (objects marked to survive live elsewhere).
+    void UnloadScene(SceneHandle scene);
+    SceneHandle ActiveScene() const { return activeScene_; }
+    void SetActiveScene(SceneHandle scene) { activeScene_ = scene; }
+    int SceneBuildIndex(SceneHandle scene) const;
+    const std::string& SceneName(SceneHandle scene) const;
+    std::vector<GameObject> RootObjects(SceneHandle scene) const;
+    std::vector<GameObject> AllRoots() const;  // every loaded scene, then the persistent one
+
+    // --- The main loop ---------------------------------------------------------------------
+    // Runs one frame of `realDelta` seconds. `draw` is called where drawing belongs.
+    void Frame(float realDelta, const std::function<void()>& draw = {});
+    // Hooks for the platform layer, run at the start of each frame (input, completions).
+    void AddFrameStartHook(std::function<void()> hook) { frameStartHooks_.push_back(std::move(hook)); }
+
+    Time& GetTime() { return time_; }
+    const Time& GetTime() const { return time_; }
+    Scheduler& Sequences() { return *scheduler_; }
+    PhysicsWorld& Physics() { return *physics_; }
+    TweenSystem& Tweens() { return *tweens_; }
+    SceneManager& Scenes() { return *scenes_; }
+    AssetLoader& Assets() { return *assets_; }
+    InputState& Input() { return *input_; }
+    Random& Rng() { return *random_; }
+
+    // The world most recently created and not yet destroyed: what game code calls "the game".
+    static World* Current();
+
+    // --- Used by GameObject, Component and the systems --------------------------------------
+    struct Slot;
+    Slot* Resolve(ObjectId id);
+    const Slot* Resolve(ObjectId id) const;
+    Component* ResolveComponent(ComponentId id) const;
+    Component* AttachComponent(ObjectId owner, std::unique_ptr<Component> c);
+    void SetActive(ObjectId id, bool active);
+    void SetParent(ObjectId id, ObjectId parent, bool keepWorldPose);
+    void MoveRootToScene(ObjectId root, SceneHandle scene);
+    void SetComponentEnabled(Component& c, bool enabled);
+    void MarkTransformDirty(ObjectId id);
+    void EnsureWorldPose(ObjectId id) const;
+    // Objects carrying colliders whose pose may have changed since the last call; their world
+    // poses are brought up to date before they are handed out.
+    std::vector<ObjectId> TakeMovedColliderObjects();
+    // The same, swapped into a buffer the caller keeps, so a warm step allocates nothing.
+    void TakeMovedColliderObjects(std::vector<ObjectId>& out);
+    void NoteColliderAdded(ObjectId id, int delta);
+
+private:
+    ObjectId AllocateObject(std::string name, SceneHandle scene, ObjectId parent);
+    ComponentId AllocateComponent();
+    void RefreshActive(ObjectId id);
+    void EnableComponent(Component& c);
+    void DisableComponent(Component& c);
+    void RunPendingStarts();
+    void StepBehaviours(void (Behaviour::*step)());
+    void FixedSteps();
+    void FlushDestroys();
+    void TearDown(ObjectId id);
+    void TearDownComponent(Component& c);
+    void FreeComponent(Component& c);
+    void MarkSubtreeDirty(ObjectId id);
+    void QueueMoved(Slot& s, ObjectId id);
+    void SetSceneOfSubtree(ObjectId id, SceneHandle scene);
+    void MarkPendingDestroy(ObjectId id);
+    GameObject InstantiateImpl(GameObject original, GameObject parent, const Vec3* position,
+                               const Quat* rotation);
+    void DetachFromParent(ObjectId id);
+    void RunDelayedDestroys();
+    ObjectId CopyTree(ObjectId from, ObjectId parent, CloneMap& map,
+                      std::vector<std::pair<ObjectId, ObjectId>>& made);
+    struct SceneRecord;
+    SceneRecord* FindScene(SceneHandle h);
+    const SceneRecord* FindScene(SceneHandle h) const;
+    std::vector<ObjectId>* RootList(SceneHandle h);
+
+    std::vector<Slot> slots_;
+    std::vector<std::uint32_t> freeSlots_;
+    struct ComponentSlot {
+        std::unique_ptr<Component> ptr;
+        std::uint32_t generation = 0;
+    };
+    std::vector<ComponentSlot> components_;
+    std::vector<std::uint32_t> freeComponents_;
+    std::vector<ComponentId> behaviours_;  // creation order
+    std::vector<ComponentId> pendingStart_;
+    std::vector<ObjectId> destroyQueue_;
+    std::vector<ComponentId> componentDestroyQueue_;
+    struct DelayedDestroy {
+        ObjectId id;
+        double due;
+    };
+    std::vector<DelayedDestroy> delayedDestroys_;
+    std::vector<ObjectId> movedColliders_;
+    std::vector<std::unique_ptr<SceneRecord>> scenes_list_;
+    SceneHandle activeScene_ = kNoScene;
+    SceneHandle lastScene_ = kPersistentScene;
+    std::size_t liveObjects_ = 0;
+    bool behavioursDirty_ = false;
+    float accumulator_ = 0;
+
+    Time time_;
+    std::vector<std::function<void()>> frameStartHooks_;
+    std::unique_ptr<Scheduler> scheduler_;
+    std::unique_ptr<PhysicsWorld> physics_;
+    std::unique_ptr<TweenSystem> tweens_;
+    std::unique_ptr<SceneManager> scenes_;
+    std::unique_ptr<AssetLoader> assets_;
+    std::unique_ptr<InputState> input_;
+    std::unique_ptr<Random> random_;
+};
+
+}  // namespace eng

@@ -1,0 +1,101 @@
+// Copies of template trees. The copy is made in passes: first the objects, then ids for every
+// component, then the components themselves (ordinary copy constructors, with the clone map
+// in force so every handle that points into the tree is turned into the copy's), and only
+// then the life events, so a copied behaviour can find its siblings in Awake.
+#include "engine/core/Log.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/CloneMap.h"
+#include "engine/scene/Slot.h"
+#include "engine/scene/World.h"
+
+namespace eng {
+
+ObjectId World::CopyTree(ObjectId from, ObjectId parent, CloneMap& map,
+                         std::vector<std::pair<ObjectId, ObjectId>>& made) {
+    const Slot* src = Resolve(from);
+    std::string name = src->name;
+    SceneHandle scene = activeScene_;
+    if (const Slot* p = Resolve(parent)) scene = p->scene;
+    ObjectId to = AllocateObject(std::move(name), scene, parent);
+    src = Resolve(from);  // the slot table may have grown
+    Slot& dst = *Resolve(to);
+    dst.tag = src->tag;
+    dst.activeSelf = src->activeSelf;
+    dst.localPosition = src->localPosition;
+    dst.localRotation = src->localRotation;
+    dst.localScale = src->localScale;
+    map.AddObject(from, to);
+    made.emplace_back(from, to);
+    auto children = src->children;
+    for (ObjectId c : children) CopyTree(c, to, map, made);
+    return to;
+}
+
+GameObject World::Instantiate(GameObject original, GameObject parent) {
+    return InstantiateImpl(original, parent, nullptr, nullptr);
+}
+
+GameObject World::Instantiate(GameObject original, Vec3 position, Quat rotation, GameObject parent) {
+    return InstantiateImpl(original, parent, &position, &rotation);
+}
+
+GameObject World::InstantiateImpl(GameObject original, GameObject parent, const Vec3* position,
+                                  const Quat* rotation) {
+    if (original.GetWorld() != this) {
+        Log::Error("Instantiate: the template is gone or belongs to another world");
+        return {};
+    }
+    if (!activeScene_ || !FindScene(activeScene_)) activeScene_ = NewScene(-1, "Untitled");
+    ObjectId parentId = parent.GetWorld() == this ? parent.Id() : ObjectId{};
+    CloneMap map;
+    map.world = this;
+    std::vector<std::pair<ObjectId, ObjectId>> made;
+    // The root is built inactive so that nothing wakes before the whole tree exists.
+    ObjectId root = CopyTree(original.Id(), parentId, map, made);
+    Slot* rs = Resolve(root);
+    bool rootActive = rs->activeSelf;
+    rs->activeSelf = false;
+    rs->name += " (Clone)";
+
+    std::vector<std::pair<Component*, ComponentId>> pending;
+    for (auto [from, to] : made)
+        for (Component* c : Resolve(from)->components) {
+            ComponentId id = AllocateComponent();
+            map.AddComponent(c->id_, id);
+            pending.emplace_back(c, id);
+        }
+    CloneMap::Current() = &map;
+    std::vector<std::unique_ptr<Component>> copies;
+    copies.reserve(pending.size());
+    for (auto& [c, id] : pending) copies.push_back(c->Clone());
+    CloneMap::Current() = nullptr;
+
+    std::size_t k = 0;
+    for (auto [from, to] : made) {
+        std::size_t n = Resolve(from)->components.size();
+        for (std::size_t i = 0; i < n; ++i, ++k) {
+            Component* raw = copies[k].get();
+            ComponentId id = pending[k].second;
+            components_[id.index].ptr = std::move(copies[k]);
+            raw->world_ = this;
+            raw->owner_ = GameObject(this, to);
+            raw->id_ = id;
+            raw->awoken_ = raw->enabledCalled_ = raw->started_ = raw->startQueued_ = false;
+            raw->destroyQueued_ = false;
+            Resolve(to)->components.push_back(raw);
+            if (dynamic_cast<Behaviour*>(raw)) behaviours_.push_back(id);
+        }
+    }
+    for (auto [from, to] : made)
+        for (Component* c : std::vector<Component*>(Resolve(to)->components)) c->OnAttach();
+
+    GameObject copy(this, root);
+    if (position) copy.SetPosition(*position);
+    if (rotation) copy.SetRotation(*rotation);
+    MarkTransformDirty(root);
+    if (Slot* s = Resolve(root)) s->activeSelf = rootActive;
+    RefreshActive(root);
+    return copy;
+}
+
+}  // namespace eng

@@ -1,0 +1,238 @@
+// Life events: attaching, activation, enabling, starting and destruction.
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/Slot.h"
+#include "engine/scene/World.h"
+#include "engine/sequence/Scheduler.h"
+
+namespace eng {
+
+Component* World::AttachComponent(ObjectId owner, std::unique_ptr<Component> c) {
+    if (!Resolve(owner) || !c) {
+        Log::Error("AddComponent: the object no longer exists; keep a live handle or test it first");
+        return nullptr;
+    }
+    ComponentId cid = AllocateComponent();
+    Component* raw = c.get();
+    components_[cid.index].ptr = std::move(c);
+    raw->world_ = this;
+    raw->owner_ = GameObject(this, owner);
+    raw->id_ = cid;
+    Resolve(owner)->components.push_back(raw);
+    if (dynamic_cast<Behaviour*>(raw)) behaviours_.push_back(cid);
+    raw->OnAttach();
+    // On an object that is already live in the scene the component wakes at once.
+    Slot* s = Resolve(owner);
+    if (s && s->activeInHierarchy && ResolveComponent(cid) == raw) {
+        raw->awoken_ = true;
+        raw->Awake();
+        s = Resolve(owner);
+        if (s && s->activeInHierarchy && ResolveComponent(cid) == raw && raw->enabled_ &&
+            !raw->enabledCalled_)
+            EnableComponent(*raw);
+    }
+    return ResolveComponent(cid) == raw ? raw : nullptr;
+}
+
+void World::SetActive(ObjectId id, bool active) {
+    Slot* s = Resolve(id);
+    if (!s || s->activeSelf == active) return;
+    s->activeSelf = active;
+    RefreshActive(id);
+}
+
+// Brings activeInHierarchy of the object and its subtree up to date and delivers the life
+// events of every component whose state changed. Callbacks may change activation again
+// (an object may hide itself while it wakes); each step re-reads the state it relies on.
+void World::RefreshActive(ObjectId id) {
+    Slot* s = Resolve(id);
+    if (!s) return;
+    const Slot* p = Resolve(s->parent);
+    bool should = s->activeSelf && s->scene != kTemplateScene && (!p || p->activeInHierarchy);
+    if (should == s->activeInHierarchy) return;
+    s->activeInHierarchy = should;
+    auto comps = s->components;
+    for (Component* c : comps) {
+        s = Resolve(id);
+        if (!s || s->activeInHierarchy != should) return;
+        if (std::find(s->components.begin(), s->components.end(), c) == s->components.end()) continue;
+        if (should) {
+            if (!c->awoken_) {
+                c->awoken_ = true;
+                c->Awake();
+                s = Resolve(id);
+                if (!s || !s->activeInHierarchy) return;
+            }
+            if (c->enabled_ && !c->enabledCalled_ && !c->destroyQueued_) EnableComponent(*c);
+        } else {
+            if (c->enabledCalled_) DisableComponent(*c);
+            if (auto* b = dynamic_cast<Behaviour*>(c)) scheduler_->StopAll(*b);
+        }
+    }
+    s = Resolve(id);
+    if (!s) return;
+    auto children = s->children;
+    for (ObjectId child : children) {
+        s = Resolve(id);
+        if (!s || s->activeInHierarchy != should) return;
+        RefreshActive(child);
+    }
+}
+
+void World::SetComponentEnabled(Component& c, bool enabled) {
+    if (c.enabled_ == enabled) return;
+    c.enabled_ = enabled;
+    const Slot* s = Resolve(c.owner_.Id());
+    if (!s || !s->activeInHierarchy || c.destroyQueued_) return;
+    if (enabled && !c.enabledCalled_) EnableComponent(c);
+    if (!enabled && c.enabledCalled_) DisableComponent(c);
+}
+
+void World::EnableComponent(Component& c) {
+    c.enabledCalled_ = true;
+    if (!c.started_ && !c.startQueued_) {
+        c.startQueued_ = true;
+        pendingStart_.push_back(c.id_);
+    }
+    c.OnEnable();
+}
+
+void World::DisableComponent(Component& c) {
+    c.enabledCalled_ = false;
+    c.OnDisable();
+}
+
+// Start runs once, before the component's first physics or frame step, and only while it is
+// active and enabled; one that is hidden again before that waits for its next activation.
+void World::RunPendingStarts() {
+    std::vector<ComponentId> waiting;
+    while (!pendingStart_.empty()) {
+        std::vector<ComponentId> batch;
+        batch.swap(pendingStart_);
+        for (ComponentId id : batch) {
+            Component* c = ResolveComponent(id);
+            if (!c || c->started_) continue;
+            if (!c->IsActiveAndEnabled() || c->destroyQueued_) {
+                waiting.push_back(id);
+                continue;
+            }
+            c->started_ = true;
+            c->Start();
+        }
+    }
+    pendingStart_.swap(waiting);
+}
+
+// --- Destruction ----------------------------------------------------------------------
+
+void World::Destroy(GameObject obj, float delay) {
+    if (obj.GetWorld() != this) return;
+    if (delay > 0) {
+        delayedDestroys_.push_back({obj.Id(), time_.time + delay});
+        return;
+    }
+    Slot* s = Resolve(obj.Id());
+    if (!s || s->pendingDestroy) return;
+    MarkPendingDestroy(obj.Id());
+    destroyQueue_.push_back(obj.Id());
+}
+
+void World::MarkPendingDestroy(ObjectId id) {
+    Slot* s = Resolve(id);
+    if (!s) return;
+    s->pendingDestroy = true;
+    for (ObjectId c : s->children) MarkPendingDestroy(c);
+}
+
+void World::DestroyComponent(Component* component) {
+    if (!component || component->world_ != this || component->destroyQueued_) return;
+    component->destroyQueued_ = true;
+    componentDestroyQueue_.push_back(component->id_);
+}
+
+void World::RunDelayedDestroys() {
+    if (delayedDestroys_.empty()) return;
+    std::vector<DelayedDestroy> due;
+    std::erase_if(delayedDestroys_, [&](const DelayedDestroy& d) {
+        if (d.due > time_.time) return false;
+        due.push_back(d);
+        return true;
+    });
+    for (const auto& d : due) Destroy(GameObject(this, d.id));
+}
+
+void World::FlushDestroys() {
+    while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
+        std::vector<ComponentId> comps;
+        comps.swap(componentDestroyQueue_);
+        for (ComponentId id : comps) {
+            if (Component* c = ResolveComponent(id)) {
+                TearDownComponent(*c);
+                if ((c = ResolveComponent(id))) FreeComponent(*c);
+            }
+        }
+        std::vector<ObjectId> objs;
+        objs.swap(destroyQueue_);
+        for (ObjectId id : objs) TearDown(id);
+    }
+    if (behavioursDirty_) {
+        std::erase_if(behaviours_, [this](ComponentId id) { return !ResolveComponent(id); });
+        behavioursDirty_ = false;
+    }
+}
+
+void World::TearDownComponent(Component& c) {
+    if (c.enabledCalled_) DisableComponent(c);
+    if (auto* b = dynamic_cast<Behaviour*>(&c)) {
+        scheduler_->StopAll(*b);
+        scheduler_->CancelInvokes(*b);
+    }
+    if (c.awoken_) {
+        c.awoken_ = false;
+        c.OnDestroy();
+    }
+}
+
+void World::FreeComponent(Component& c) {
+    c.OnRemove();
+    ComponentId id = c.id_;
+    if (Slot* s = Resolve(c.owner_.Id())) std::erase(s->components, &c);
+    if (dynamic_cast<Behaviour*>(&c)) behavioursDirty_ = true;
+    components_[id.index].ptr.reset();
+    components_[id.index].generation += 1;
+    if (components_[id.index].generation == 0) components_[id.index].generation = 1;
+    freeComponents_.push_back(id.index);
+}
+
+// Destroys an object and its subtree now: first every life event (the objects stay readable
+// to each other meanwhile), then the storage.
+void World::TearDown(ObjectId root) {
+    if (!Resolve(root)) return;
+    std::vector<ObjectId> subtree;
+    GameObject(this, root).Walk([&](GameObject o) { subtree.push_back(o.Id()); });
+    for (ObjectId id : subtree) {
+        Slot* s = Resolve(id);
+        if (!s) continue;
+        s->pendingDestroy = true;
+        auto comps = s->components;
+        for (Component* c : comps) TearDownComponent(*c);
+    }
+    DetachFromParent(root);
+    for (ObjectId id : subtree) {
+        Slot* s = Resolve(id);
+        if (!s) continue;
+        auto comps = s->components;
+        for (Component* c : comps) FreeComponent(*c);
+        s = Resolve(id);
+        s->alive = false;
+        s->children.clear();
+        s->components.clear();
+        s->name.clear();
+        freeSlots_.push_back(id.index);
+        --liveObjects_;
+    }
+}
+
+}  // namespace eng

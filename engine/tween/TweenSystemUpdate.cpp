@@ -1,0 +1,192 @@
+// The per-frame half of TweenSystem: start values, progress, writing values, completion.
+#include <algorithm>
+#include <cmath>
+
+#include "engine/math/Mathf.h"
+#include "engine/scene/World.h"
+#include "engine/tween/TweenMath.h"
+#include "engine/tween/TweenSystem.h"
+
+namespace eng {
+
+namespace {
+using tweenmath::LerpUnclamped;
+
+// Summed frame times fall a hair short of round durations (five frames of 0.02 f sum to less
+// than 0.1 f); a tween this close to its end ends on this frame rather than one frame late.
+constexpr float kEndSlack = 1e-5f;
+
+float& Axis(Vec3& v, std::uint8_t axis) { return axis == 0 ? v.x : (axis == 1 ? v.y : v.z); }
+
+// Rotate-by's end, exact: whole turns are dropped, so 360 degrees ends on the start itself.
+Quat RotateByEnd(const TweenData::RotateByParams& r) {
+    Quat turn = Quat::AngleAxis(std::fmod(r.degrees, 360.0f), r.axis);
+    return r.selfSpace ? r.from * turn : turn * r.from;
+}
+}  // namespace
+
+void TweenSystem::Update(float dt) {
+    if (!(dt > 0)) dt = 0;
+    // Tweens started from here on (by completions) wait for the next frame.
+    const std::size_t count = tweens_.size();
+    for (std::size_t i = 0; i < count; ++i) Step(i, dt);
+    Sweep();
+}
+
+void TweenSystem::Step(std::size_t i, float dt) {
+    if (tweens_[i].dead) return;
+    GameObject obj(&world_, tweens_[i].target);
+    if (!obj.IsValid()) {
+        MarkDead(tweens_[i]);  // the target is gone: stop silently, no completion
+        return;
+    }
+    if (!tweens_[i].started) {
+        Begin(i, obj);
+        if (tweens_[i].dead) return;  // killed by a value getter
+    }
+    TweenData& t = tweens_[i];
+    t.elapsed += dt;
+    const bool done = t.elapsed + kEndSlack >= t.duration;
+    const float eased = done ? 1.0f : Evaluate(t.ease, t.elapsed / t.duration);
+    Apply(t, obj, eased, done);  // last use of t: a value setter may move the array
+    if (done) Complete(i);
+}
+
+void TweenSystem::Begin(std::size_t i, GameObject obj) {
+    if (tweens_[i].kind == TweenKind::Value) {
+        Vec3 start = extras_[tweens_[i].extras].get();
+        tweens_[i].params.lerp.from = start;
+        tweens_[i].started = true;
+        return;
+    }
+    TweenData& t = tweens_[i];
+    t.started = true;
+    auto& p = t.params;
+    switch (t.kind) {
+        case TweenKind::Move: p.lerp.from = obj.Position(); break;
+        case TweenKind::MoveAxis: {
+            Vec3 pos = obj.Position();
+            p.lerp.from.x = Axis(pos, p.lerp.axis);
+            break;
+        }
+        case TweenKind::MoveLocal: p.lerp.from = obj.LocalPosition(); break;
+        case TweenKind::Scale:
+            if (!t.presetStart) p.lerp.from = obj.LocalScale();
+            break;
+        case TweenKind::RotateTo: p.rotate.from = obj.Rotation(); break;
+        case TweenKind::LocalRotateTo: p.rotate.from = obj.LocalRotation(); break;
+        case TweenKind::RotateBy:
+            p.rotateBy.from = p.rotateBy.selfSpace ? obj.LocalRotation() : obj.Rotation();
+            p.rotateBy.to = RotateByEnd(p.rotateBy);
+            break;
+        case TweenKind::PunchPosition: p.punch.start = obj.LocalPosition(); break;
+        case TweenKind::PunchScale: p.punch.start = obj.LocalScale(); break;
+        case TweenKind::PunchRotation:
+            p.punch.startRotation = obj.LocalRotation();
+            p.punch.start = p.punch.startRotation.EulerAngles();
+            break;
+        case TweenKind::ShakePosition: p.shake.start = obj.LocalPosition(); break;
+        case TweenKind::ShakeScale: p.shake.start = obj.LocalScale(); break;
+        case TweenKind::Value: break;
+    }
+}
+
+void TweenSystem::Apply(TweenData& t, GameObject obj, float e, bool done) {
+    const auto& l = t.params.lerp;
+    switch (t.kind) {
+        case TweenKind::Move: obj.SetPosition(done ? l.to : LerpUnclamped(l.from, l.to, e)); return;
+        case TweenKind::MoveAxis: {
+            // Reads the other two axes every frame, so they stay whatever moves them.
+            Vec3 pos = obj.Position();
+            Axis(pos, l.axis) = done ? l.to.x : mathf::LerpUnclamped(l.from.x, l.to.x, e);
+            obj.SetPosition(pos);
+            return;
+        }
+        case TweenKind::MoveLocal:
+            obj.SetLocalPosition(done ? l.to : LerpUnclamped(l.from, l.to, e));
+            return;
+        case TweenKind::Scale: obj.SetLocalScale(done ? l.to : LerpUnclamped(l.from, l.to, e)); return;
+        case TweenKind::Value: {
+            Vec3 v = done ? l.to : LerpUnclamped(l.from, l.to, e);
+            extras_[t.extras].set(v);
+            return;
+        }
+        case TweenKind::RotateTo:
+        case TweenKind::LocalRotateTo:
+        case TweenKind::RotateBy: ApplyRotation(t, obj, e, done); return;
+        default: ApplyEffect(t, obj, e, done); return;
+    }
+}
+
+void TweenSystem::ApplyRotation(TweenData& t, GameObject obj, float e, bool done) {
+    if (t.kind == TweenKind::RotateBy) {
+        const auto& r = t.params.rotateBy;
+        Quat q = r.to;
+        if (!done) {
+            // The angle itself is eased, not a blend of end rotations, so 360 is a full turn.
+            Quat turn = Quat::AngleAxis(r.degrees * e, r.axis);
+            q = r.selfSpace ? r.from * turn : turn * r.from;
+        }
+        r.selfSpace ? obj.SetLocalRotation(q) : obj.SetRotation(q);
+        return;
+    }
+    const auto& r = t.params.rotate;
+    Quat q = done ? r.to : tweenmath::SlerpUnclamped(r.from, r.to, e);
+    t.kind == TweenKind::RotateTo ? obj.SetRotation(q) : obj.SetLocalRotation(q);
+}
+
+void TweenSystem::ApplyEffect(TweenData& t, GameObject obj, float e, bool done) {
+    auto& p = t.params;
+    switch (t.kind) {
+        case TweenKind::PunchPosition:
+        case TweenKind::PunchScale: {
+            Vec3 v = p.punch.start;
+            if (!done) v += p.punch.vector * tweenmath::PunchWave(e, p.punch.swings, p.punch.elasticity);
+            t.kind == TweenKind::PunchScale ? obj.SetLocalScale(v) : obj.SetLocalPosition(v);
+            return;
+        }
+        case TweenKind::PunchRotation: {
+            Quat q = p.punch.startRotation;
+            if (!done) {
+                float wave = tweenmath::PunchWave(e, p.punch.swings, p.punch.elasticity);
+                q = Quat::Euler(p.punch.start + p.punch.vector * wave);
+            }
+            obj.SetLocalRotation(q);
+            return;
+        }
+        case TweenKind::ShakePosition:
+        case TweenKind::ShakeScale: {
+            Vec3 v = p.shake.start;
+            if (!done) v += p.shake.state.OffsetAt(e);
+            t.kind == TweenKind::ShakeScale ? obj.SetLocalScale(v) : obj.SetLocalPosition(v);
+            return;
+        }
+        default: return;
+    }
+}
+
+void TweenSystem::Complete(std::size_t i) {
+    TweenData& t = tweens_[i];
+    if (t.dead) return;  // killed by its own setter
+    MarkDead(t);
+    if (t.extras == TweenData::kNoExtras || !extras_[t.extras].onComplete) return;
+    // Moved out first: the callback may start tweens, which may grow both tables.
+    auto callback = std::move(extras_[t.extras].onComplete);
+    extras_[t.extras].onComplete = nullptr;
+    callback();
+}
+
+void TweenSystem::Sweep() {
+    if (deadCount_ == 0) return;
+    for (TweenData& t : tweens_) {
+        if (!t.dead || t.extras == TweenData::kNoExtras) continue;
+        extras_[t.extras] = TweenExtras{};
+        freeExtras_.push_back(t.extras);
+        t.extras = TweenData::kNoExtras;
+    }
+    // Stable, so start order (and so "the later tween wins") and the serial order survive.
+    std::erase_if(tweens_, [](const TweenData& t) { return t.dead; });
+    deadCount_ = 0;
+}
+
+}  // namespace eng

@@ -1,0 +1,26 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/state/GameConstants.h"
+
+// The JSON form of the saved profile: one object with the 22 saved fields in declaration
+// order, indented by 4 spaces. Reading starts from the construction defaults and takes every
+// member it can; unknown members (and `moveCamera`) are ignored.
+class ProfileDocument {
+public:
+    enum class Outcome {
+        Read,        // every saved member present was taken
+        NotJson,     // the text is not JSON (or not a JSON object): the defaults stand
+        WrongTypes,  // some members had the wrong type: they keep their defaults, the rest were taken
+    };
+    struct Result {
+        GameConstants profile;
+        Outcome outcome = Outcome::Read;
+        std::string problem;  // what was wrong, for the log; empty when Read
+    };
+
+    static std::string Write(const GameConstants& profile);
+    static Result Read(std::string_view text);
+};

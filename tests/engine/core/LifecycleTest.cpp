@@ -1,0 +1,205 @@
+#include <gtest/gtest.h>
+
+#include "engine/scene/World.h"
+#include "tests/engine/core/Recorder.h"
+
+namespace eng::test {
+namespace {
+
+constexpr float kStep = 0.02f;
+
+class Lifecycle : public ::testing::Test {
+protected:
+    World world;
+    std::shared_ptr<CallLog> log = std::make_shared<CallLog>();
+    Recorder* Add(GameObject o, const std::string& label) {
+        return o.AddComponent<Recorder>(log, label);
+    }
+    CallLog Events(std::initializer_list<std::string> kinds) { return Recorder::Only(*log, kinds); }
+};
+
+TEST_F(Lifecycle, AwakeEnableStartThenStepsInOrder) {
+    GameObject o = world.CreateObject("o");
+    Add(o, "a");
+    EXPECT_EQ(*log, (CallLog{"a.Awake", "a.OnEnable"}));
+    world.Frame(kStep);
+    EXPECT_EQ(*log, (CallLog{"a.Awake", "a.OnEnable", "a.Start", "a.FixedUpdate", "a.Update",
+                             "a.LateUpdate"}));
+}
+
+TEST_F(Lifecycle, CreationOrderDecidesStepOrder) {
+    GameObject o1 = world.CreateObject("one");
+    GameObject o2 = world.CreateObject("two");
+    Add(o2, "b");
+    Add(o1, "a");
+    world.Frame(kStep);
+    EXPECT_EQ(Events({"Update"}), (CallLog{"b.Update", "a.Update"}));
+}
+
+TEST_F(Lifecycle, InactiveObjectWakesOnFirstActivationAndEnablesEachTime) {
+    GameObject o = world.CreateObject("o");
+    o.SetActive(false);
+    Add(o, "a");
+    world.Frame(kStep);
+    EXPECT_TRUE(log->empty());
+    o.SetActive(true);
+    o.SetActive(false);
+    o.SetActive(true);
+    world.Frame(kStep);
+    EXPECT_EQ(Events({"Awake", "OnEnable", "OnDisable", "Start"}),
+              (CallLog{"a.Awake", "a.OnEnable", "a.OnDisable", "a.OnEnable", "a.Start"}));
+}
+
+TEST_F(Lifecycle, DisabledBehaviourWakesButIsNotStepped) {
+    GameObject o = world.CreateObject("o");
+    o.SetActive(false);
+    Recorder* r = Add(o, "a");
+    r->SetEnabled(false);
+    o.SetActive(true);
+    world.Frame(kStep);
+    EXPECT_EQ(*log, (CallLog{"a.Awake"}));
+    r->SetEnabled(true);
+    world.Frame(kStep);
+    EXPECT_EQ(Events({"OnEnable", "Start", "Update"}), (CallLog{"a.OnEnable", "a.Start", "a.Update"}));
+}
+
+TEST_F(Lifecycle, ParentDeactivationReachesChildren) {
+    GameObject parent = world.CreateObject("p");
+    GameObject child = world.CreateObject("c", parent);
+    Add(child, "c");
+    parent.SetActive(false);
+    EXPECT_TRUE(child.ActiveSelf());
+    EXPECT_FALSE(child.ActiveInHierarchy());
+    EXPECT_EQ(log->back(), "c.OnDisable");
+    // A child hidden on its own stays hidden when the parent comes back.
+    child.SetActive(false);
+    parent.SetActive(true);
+    EXPECT_FALSE(child.ActiveInHierarchy());
+}
+
+class HidesItself : public Cloneable<HidesItself, Behaviour> {
+public:
+    static constexpr const char* kTypeName = "HidesItself";
+    void OnEnable() override { gameObject().SetActive(false); }
+};
+
+TEST_F(Lifecycle, ObjectMayHideItselfWhileWaking) {
+    GameObject o = world.CreateObject("o");
+    o.SetActive(false);
+    o.AddComponent<HidesItself>();
+    Add(o, "later");
+    o.SetActive(true);
+    EXPECT_FALSE(o.ActiveSelf());
+    EXPECT_FALSE(o.ActiveInHierarchy());
+    // The object went dark before the second behaviour's turn: it has not woken yet.
+    EXPECT_TRUE(log->empty());
+    world.Frame(kStep);
+    EXPECT_TRUE(log->empty());
+}
+
+TEST_F(Lifecycle, DestroyIsDeferredToTheEndOfTheFrameAndIdsGoStale) {
+    GameObject parent = world.CreateObject("p");
+    GameObject a = world.CreateObject("a", parent);
+    GameObject b = world.CreateObject("b", parent);
+    Add(a, "a");
+    world.Destroy(a);
+    // Still readable, and the sibling keeps its index until the flush.
+    EXPECT_TRUE(a.IsValid());
+    EXPECT_EQ(parent.Child(1), b);
+    world.Frame(kStep);
+    EXPECT_FALSE(a.IsValid());
+    EXPECT_FALSE(a);
+    EXPECT_EQ(a.Name(), "");
+    EXPECT_EQ(parent.ChildCount(), 1);
+    EXPECT_EQ(parent.Child(0), b);
+    EXPECT_EQ(Events({"OnDisable", "OnDestroy"}), (CallLog{"a.OnDisable", "a.OnDestroy"}));
+    // The slot is reused with a new generation: the old handle stays none.
+    GameObject c = world.CreateObject("c");
+    EXPECT_FALSE(a.IsValid());
+    EXPECT_TRUE(c.IsValid());
+    EXPECT_NE(a, c);
+    EXPECT_EQ(a, GameObject{});
+}
+
+TEST_F(Lifecycle, DestroyedObjectGetsNoFurtherStepsThatFrame) {
+    GameObject a = world.CreateObject("a");
+    Add(a, "a");
+    world.Frame(kStep);
+    log->clear();
+    world.Destroy(a);
+    world.Frame(kStep);
+    EXPECT_EQ(Events({"Update"}), CallLog{});
+}
+
+TEST_F(Lifecycle, DelayedDestroyAndRepeatedRequestsAreHarmless) {
+    GameObject a = world.CreateObject("a");
+    world.Destroy(a, 0.1f);
+    world.Destroy(a, 0.1f);
+    for (int i = 0; i < 4; ++i) world.Frame(kStep);
+    EXPECT_TRUE(a.IsValid());
+    for (int i = 0; i < 2; ++i) world.Frame(kStep);
+    EXPECT_FALSE(a.IsValid());
+    world.Frame(kStep);  // the second request finds nothing to do
+    EXPECT_EQ(world.LiveObjectCount(), 0u);
+}
+
+TEST_F(Lifecycle, DestroyingOneComponentKeepsTheObject) {
+    GameObject o = world.CreateObject("o");
+    Recorder* r = Add(o, "a");
+    world.DestroyComponent(r);
+    world.Frame(kStep);
+    EXPECT_TRUE(o.IsValid());
+    EXPECT_EQ(o.GetComponent<Recorder>(), nullptr);
+    EXPECT_EQ(Events({"OnDestroy", "Update"}), (CallLog{"a.OnDestroy"}));
+}
+
+TEST_F(Lifecycle, PhysicsStepsFollowTheAccumulator) {
+    GameObject o = world.CreateObject("o");
+    Add(o, "a");
+    world.Frame(0.01f);
+    EXPECT_EQ(Events({"FixedUpdate"}).size(), 0u);
+    world.Frame(0.01f);
+    EXPECT_EQ(Events({"FixedUpdate"}).size(), 1u);
+    world.Frame(0.05f);
+    EXPECT_EQ(Events({"FixedUpdate"}).size(), 3u);
+    // A stall is capped, so it costs a bounded number of steps.
+    log->clear();
+    world.Frame(5.0f);
+    EXPECT_LE(Events({"FixedUpdate"}).size(), 13u);
+}
+
+TEST_F(Lifecycle, FindByNameTagAndTypeSkipsInactive) {
+    GameObject a = world.CreateObject("Alpha");
+    GameObject b = world.CreateObject("Beta", a);
+    b.SetTag("Target");
+    GameObject c = world.CreateObject("Gamma");
+    c.SetTag("Target");
+    Add(c, "c");
+    EXPECT_EQ(world.Find("Beta"), b);
+    EXPECT_EQ(world.FindWithTag("Target"), b);
+    EXPECT_EQ(world.FindGameObjectsWithTag("Target"), (std::vector<GameObject>{b, c}));
+    EXPECT_EQ(world.FindObjectOfType<Recorder>()->gameObject(), c);
+    c.SetActive(false);
+    EXPECT_EQ(world.FindGameObjectsWithTag("Target"), (std::vector<GameObject>{b}));
+    EXPECT_EQ(world.FindObjectOfType<Recorder>(), nullptr);
+    EXPECT_NE(world.FindObjectOfType<Recorder>(true), nullptr);
+}
+
+TEST_F(Lifecycle, UnloadingASceneKeepsPersistentObjects) {
+    SceneHandle level = world.NewScene(2, "GamePlay");
+    world.SetActiveScene(level);
+    GameObject keep = world.CreateObject("keep");
+    GameObject child = world.CreateObject("child", keep);
+    GameObject gone = world.CreateObject("gone");
+    Add(gone, "gone");
+    child.DontDestroyOnLoad();  // applies to the whole tree
+    world.UnloadScene(level);
+    EXPECT_TRUE(keep.IsValid());
+    EXPECT_TRUE(child.IsValid());
+    EXPECT_EQ(keep.Scene(), kPersistentScene);
+    EXPECT_FALSE(gone.IsValid());
+    EXPECT_EQ(log->back(), "gone.OnDestroy");
+}
+
+}  // namespace
+}  // namespace eng::test

@@ -1,0 +1,7 @@
+# Physics: trigger order and rules, partners that go away, bodies, and the broadphase.
+list(APPEND GLZ_ENGINE_TESTS
+  tests/engine/physics/BodyTest.cpp
+  tests/engine/physics/BroadphaseTest.cpp
+  tests/engine/physics/PartnerGoneTest.cpp
+  tests/engine/physics/TriggerTest.cpp
+)

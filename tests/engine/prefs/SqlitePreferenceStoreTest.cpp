@@ -1,0 +1,117 @@
+// What the SQLite file itself promises: values survive reopening, every write is committed
+// when it returns, and the journal is WAL.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <string>
+
+#include "engine/prefs/SqlitePreferenceStore.h"
+#include "tests/engine/prefs/PrefsTestSupport.h"
+
+namespace {
+
+using eng::SqlitePreferenceStore;
+using prefs_test::TempFolder;
+
+// A second, independent connection: sees only what the store has committed.
+class RawConnection {
+public:
+    explicit RawConnection(const std::filesystem::path& file) {
+        sqlite3_open_v2(file.string().c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr);
+    }
+    ~RawConnection() { sqlite3_close_v2(db_); }
+    RawConnection(const RawConnection&) = delete;
+    RawConnection& operator=(const RawConnection&) = delete;
+
+    std::string Text(const char* sql) {
+        sqlite3_stmt* s = nullptr;
+        std::string result = "<no row>";
+        if (sqlite3_prepare_v2(db_, sql, -1, &s, nullptr) == SQLITE_OK && sqlite3_step(s) == SQLITE_ROW) {
+            auto text = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
+            result = text ? text : "<null>";
+        }
+        sqlite3_finalize(s);
+        return result;
+    }
+    void Exec(const char* sql) { sqlite3_exec(db_, sql, nullptr, nullptr, nullptr); }
+
+private:
+    sqlite3* db_ = nullptr;
+};
+
+TEST(SqlitePreferenceStore, ValuesSurviveClosingAndReopening) {
+    TempFolder folder;
+    const auto file = folder / "prefs.db";
+    {
+        auto opened = SqlitePreferenceStore::Open(file);
+        ASSERT_EQ(opened.status, SqlitePreferenceStore::OpenStatus::Ok) << opened.reason;
+        opened.store->SetInt("Restart", 3);
+        opened.store->SetFloat("Render", 0.35f);
+        opened.store->SetString("Hands", "010300");
+        opened.store->SetInt("deleted", 1);
+        opened.store->DeleteKey("deleted");
+    }
+    auto reopened = SqlitePreferenceStore::Open(file);
+    ASSERT_EQ(reopened.status, SqlitePreferenceStore::OpenStatus::Ok) << reopened.reason;
+    EXPECT_EQ(reopened.store->GetInt("Restart", -1), 3);
+    EXPECT_EQ(reopened.store->GetFloat("Render", 1.0f), 0.35f);
+    EXPECT_EQ(reopened.store->GetString("Hands", "000000"), "010300");
+    EXPECT_FALSE(reopened.store->HasKey("deleted"));
+    // Types survive too: the int key still refuses a float read.
+    EXPECT_EQ(reopened.store->GetFloat("Restart", -1.0f), -1.0f);
+}
+
+// A crash right after a write returns must not lose it: another connection already sees the
+// value while the store is still open and has never been flushed.
+TEST(SqlitePreferenceStore, EveryWriteIsCommittedWhenItReturns) {
+    TempFolder folder;
+    const auto file = folder / "prefs.db";
+    auto opened = SqlitePreferenceStore::Open(file);
+    ASSERT_TRUE(opened.store);
+    RawConnection other(file);
+
+    opened.store->SetString("GameData", "{}");
+    EXPECT_EQ(other.Text("SELECT value FROM prefs WHERE key = 'GameData'"), "{}");
+    opened.store->SetInt("policy", 1);
+    EXPECT_EQ(other.Text("SELECT type || ':' || value FROM prefs WHERE key = 'policy'"), "int:1");
+    opened.store->DeleteKey("policy");
+    EXPECT_EQ(other.Text("SELECT value FROM prefs WHERE key = 'policy'"), "<no row>");
+}
+
+TEST(SqlitePreferenceStore, UsesTheWriteAheadJournal) {
+    TempFolder folder;
+    auto opened = SqlitePreferenceStore::Open(folder / "prefs.db");
+    ASSERT_TRUE(opened.store);
+    RawConnection other(folder / "prefs.db");
+    EXPECT_EQ(other.Text("PRAGMA journal_mode"), "wal");
+}
+
+// A value changed by hand in the file to something our types cannot hold reads as absent.
+TEST(SqlitePreferenceStore, HandEditedValuesOutsideTheTypeReadAsTheDefault) {
+    TempFolder folder;
+    auto opened = SqlitePreferenceStore::Open(folder / "prefs.db");
+    ASSERT_TRUE(opened.store);
+    RawConnection other(folder / "prefs.db");
+    other.Exec(
+        "INSERT INTO prefs VALUES ('big', 'int', 9000000000), ('text', 'int', 'seven'),"
+        " ('word', 'float', 'fast')");
+    EXPECT_EQ(opened.store->GetInt("big", -1), -1);
+    EXPECT_EQ(opened.store->GetInt("text", -1), -1);
+    EXPECT_EQ(opened.store->GetFloat("word", -1.0f), -1.0f);
+}
+
+TEST(SqlitePreferenceStore, OpenReportsWhatIsWrongWithoutTouchingTheFile) {
+    TempFolder folder;
+    prefs_test::WriteFile(folder / "garbage.db", std::string(8192, 'g'));
+    auto garbage = SqlitePreferenceStore::Open(folder / "garbage.db");
+    EXPECT_EQ(garbage.status, SqlitePreferenceStore::OpenStatus::Corrupt);
+    EXPECT_FALSE(garbage.store);
+    EXPECT_FALSE(garbage.reason.empty());
+    EXPECT_EQ(prefs_test::ReadFile(folder / "garbage.db"), std::string(8192, 'g'));
+
+    auto missingFolder = SqlitePreferenceStore::Open(folder / "no" / "such" / "prefs.db");
+    EXPECT_EQ(missingFolder.status, SqlitePreferenceStore::OpenStatus::Unavailable);
+    EXPECT_FALSE(missingFolder.store);
+}
+
+}  // namespace
