@@ -184,23 +184,25 @@ void BM_TriggerStep(benchmark::State& state) {
         pairsSeen += a.size();
     }
 
-    double ourTime = 0, bulletTime = 0;
+    // Timed in two runs over the same steps, ours then Bullet's, so neither runs in caches
+    // the other just churned.
+    const long first = s;
+    double ourTime = 0;
     std::uint64_t allocations = 0;
-    std::size_t bulletPairs = 0;
     for (auto _ : state) {
         auto t0 = std::chrono::steady_clock::now();
         std::uint64_t a0 = glz_bench::AllocationCount();
-        ours.Step(s);
+        ours.Step(s++);
         std::uint64_t a1 = glz_bench::AllocationCount();
         auto t1 = std::chrono::steady_clock::now();
-        bulletPairs += bullet.Step(s);
-        auto t2 = std::chrono::steady_clock::now();
-        ++s;
         allocations += a1 - a0;
         ourTime += Seconds(t1 - t0);
-        bulletTime += Seconds(t2 - t1);
         state.SetIterationTime(Seconds(t1 - t0));
     }
+    std::size_t bulletPairs = 0;
+    auto b0 = std::chrono::steady_clock::now();
+    for (long b = first; b < s; ++b) bulletPairs += bullet.Step(b);
+    const double bulletTime = Seconds(std::chrono::steady_clock::now() - b0);
     const double n = static_cast<double>(state.iterations());
     state.counters["bullet_us"] = bulletTime / n * 1e6;
     state.counters["ours_us"] = ourTime / n * 1e6;

@@ -21,6 +21,11 @@ struct Time {
     std::uint64_t frameCount = 0;
     bool inFixedStep = false;     // true while physics steps run
 
+    // Whether scaled time `now` has reached `due`. Frame lengths like 0.02f are not exact in
+    // binary, so 25 frames of 0.02f fall a hair short of 0.5 s; a tolerance far below one
+    // frame keeps a 0.5 s wait at 25 such frames, also late in a long session.
+    static bool Reached(double now, double due) { return now + 1e-4 + 1e-7 * due >= due; }
+
     // The frame's duration as game code reads it: the step length inside a physics step.
     float Delta() const { return inFixedStep ? fixedDeltaTime : deltaTime; }
 };

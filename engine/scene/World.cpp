@@ -48,7 +48,9 @@ World::World() {
 World::~World() {
     // Objects go first, while the systems they unregister from still exist.
     for (auto& rec : scenes_list_) {
-        auto roots = rec->roots;
+        // Emptying the root list first keeps each teardown from searching it.
+        auto roots = std::move(rec->roots);
+        rec->roots.clear();
         for (ObjectId id : roots) TearDown(id);
     }
     destroyQueue_.clear();
@@ -179,7 +181,8 @@ void World::UnloadScene(SceneHandle scene) {
     }
     SceneRecord* rec = FindScene(scene);
     if (!rec) return;
-    auto roots = rec->roots;
+    auto roots = std::move(rec->roots);
+    rec->roots.clear();
     for (ObjectId id : roots) TearDown(id);
     FlushDestroys();
     std::erase_if(scenes_list_, [scene](const auto& r) { return r->handle == scene; });

@@ -156,7 +156,7 @@ void World::RunDelayedDestroys() {
     if (delayedDestroys_.empty()) return;
     std::vector<DelayedDestroy> due;
     std::erase_if(delayedDestroys_, [&](const DelayedDestroy& d) {
-        if (d.due > time_.time) return false;
+        if (!Time::Reached(time_.time, d.due)) return false;
         due.push_back(d);
         return true;
     });

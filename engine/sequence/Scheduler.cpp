@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/World.h"
 
@@ -95,7 +96,7 @@ bool Scheduler::Ready(const Sequence& s, bool endOfFrame) const {
     using K = WaitState::Kind;
     if (endOfFrame) return w.kind == K::EndOfFrame;
     switch (w.kind) {
-        case K::Seconds: return Frame() > w.frame && Now() + 1e-9 >= w.due;
+        case K::Seconds: return Frame() > w.frame && Time::Reached(Now(), w.due);
         case K::Frame: return Frame() > w.frame;
         case K::Until: return Frame() > w.frame && (!w.until || w.until());
         default: return false;
@@ -143,9 +144,9 @@ void Scheduler::CancelInvokes(const Behaviour& owner) {
 void Scheduler::RunDueInvokes() {
     if (invokes_.empty()) return;
     std::vector<DelayedCall> due;
-    const double now = Now() + 1e-9;
+    const double now = Now();
     std::erase_if(invokes_, [&](const DelayedCall& d) {
-        if (d.due > now) return false;
+        if (!Time::Reached(now, d.due)) return false;
         due.push_back(d);
         return true;
     });

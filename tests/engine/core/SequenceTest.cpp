@@ -67,6 +67,15 @@ TEST_F(Sequences, CodeBeforeTheFirstWaitRunsInsideStart) {
     EXPECT_EQ(world.Sequences().RunningCount(), 0u);
 }
 
+TEST_F(Sequences, HalfASecondIsTwentyFiveFramesOfTwoHundredths) {
+    // 0.02f is a hair below 0.02, so naive sums miss the due time by one frame.
+    seq->StartCoroutine(seq->Steps(0.5f));
+    Frames(24);
+    EXPECT_EQ(log.size(), 1u);
+    Frames(1);
+    EXPECT_EQ(log.back(), "after wait");
+}
+
 TEST_F(Sequences, AWaitOfZeroStillLastsAFrame) {
     seq->StartCoroutine(seq->Steps(0.0f));
     EXPECT_EQ(log.size(), 1u);

@@ -41,7 +41,4 @@ inline void ExpectNear(Vec3 a, Vec3 b, float eps = 1e-4f) {
     EXPECT_NEAR(a.z, b.z, eps);
 }
 
-// Angle in degrees between two rotations, sign of the quaternion ignored.
-inline float AngleBetween(Quat a, Quat b) { return Angle(a, b); }
-
 }  // namespace eng::testing

@@ -1,0 +1,54 @@
+// The stack's trailing step (history append, history read, ease, body turn) for stacks of
+// 100, 1,000 and 10,000 parts. The per_part counter is the time per part per step: it should
+// stay flat as the stack grows, and as the history grows over the run.
+#include <benchmark/benchmark.h>
+
+#include "engine/scene/World.h"
+#include "game/runner/PlayerMovement.h"
+#include "game/runner/SnakeController.h"
+#include "game/state/GameConstants.h"
+
+namespace {
+
+void BM_TrailStep(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    eng::World world;
+    GameConstants::ResetProcessValues();
+    GameConstants::IsPlayerMoving = true;
+    eng::GameObject player = world.CreateObject("Player");
+    auto* snake = player.AddComponent<SnakeController>();
+    player.AddComponent<PlayerMovement>();
+    eng::GameObject holder = world.CreateObject("Parts");
+    snake->m_BodyParts = holder;
+    for (int i = 0; i < n; ++i) {
+        eng::GameObject part = world.CreateObject("Part", holder);
+        part.SetPosition({0, 0, -0.5f * static_cast<float>(i)});
+        world.CreateObject("Body", part);
+        snake->BodyParts.push_back(part);
+    }
+    float z = 0;
+    for (auto _ : state) {
+        z += 0.3f;
+        player.SetPosition({0.1f * static_cast<float>(static_cast<int>(z) % 7), 0, z});
+        snake->FixedUpdate();
+    }
+    benchmark::DoNotOptimize(snake->BodyParts.back().Position());
+    state.counters["per_part"] = benchmark::Counter(
+        static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["history"] = static_cast<double>(snake->PositionsHistory.Count());
+    GameConstants::ResetProcessValues();
+}
+BENCHMARK(BM_TrailStep)->Arg(100)->Arg(1000)->Arg(10000);
+
+// The history alone: appending stays O(1) however long the run.
+void BM_HistoryAppend(benchmark::State& state) {
+    PositionHistory history;
+    float z = 0;
+    for (auto _ : state) {
+        history.PushFront({0, 0, z += 0.3f});
+        benchmark::DoNotOptimize(history[history.Count() / 2]);
+    }
+}
+BENCHMARK(BM_HistoryAppend);
+
+}  // namespace

@@ -1,0 +1,20 @@
+#pragma once
+// Price popups: the template the pool copies, and the pool's object.
+//
+// "PricePopup": a RectTransform, child 0 "Text" with the Text the stack writes "+$n" into.
+// "ObjectPool": the ObjectPool behaviour holding `amount` copies of the popup.
+#include "engine/scene/GameObject.h"
+
+namespace eng {
+class World;
+}
+
+namespace content {
+
+inline constexpr int kPopupPoolSize = 10;
+
+eng::GameObject BuildPricePopup(eng::World& world, eng::GameObject parent = {});
+eng::GameObject BuildObjectPool(eng::World& world, eng::GameObject popupTemplate, int amount = kPopupPoolSize,
+                                eng::GameObject parent = {});
+
+}  // namespace content

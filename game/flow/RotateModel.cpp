@@ -1,0 +1,3 @@
+#include "game/flow/RotateModel.h"
+
+void RotateModel::Update() { gameObject().Rotate(rotaionAngles * (speed * DeltaTime())); }

@@ -1,0 +1,3 @@
+#include "game/flow/RotateSprite.h"
+
+void RotateSprite::Update() { gameObject().Rotate({0, 0, speed * DeltaTime()}); }

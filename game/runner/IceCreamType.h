@@ -1,0 +1,3 @@
+#pragma once
+
+enum class IceCreamType { Cone = 0, Popsicle = 1 };
