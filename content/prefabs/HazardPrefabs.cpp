@@ -19,13 +19,18 @@ eng::GameObject BuildObstacle(eng::World& world, eng::GameObject parent, int bri
     eng::GameObject root = NewRoot(world, parent, "Wall");
     root.SetTag("Obstacle");
     AddTriggerBox(root, {kWallWidth, kWallHeight, 0.8f}, {0, kWallHeight / 2, 0});
-    const float w = kWallWidth / static_cast<float>(bricks > 0 ? bricks : 1);
+    // Two rows of bricks: once the wall breaks, the top row drops onto the floor.
+    const int columns = bricks > 1 ? bricks / 2 : 1;
+    const float w = kWallWidth / static_cast<float>(columns);
+    const eng::Vec3 size{w * 0.95f, kWallHeight / 2, 0.6f};
     for (int i = 0; i < bricks; ++i) {
-        float x = -kWallWidth / 2 + w * (static_cast<float>(i) + 0.5f);
-        eng::GameObject brick = Child(world, root, "Brick" + std::to_string(i), {x, kWallHeight / 2, 0});
-        AddMesh(brick, BoxMesh({w * 0.95f, kWallHeight, 0.6f}), Surface().obstacle);
+        const int row = i / columns, column = i % columns;
+        eng::Vec3 at{-kWallWidth / 2 + w * (static_cast<float>(column) + 0.5f),
+                     size.y * (static_cast<float>(row) + 0.5f), 0};
+        eng::GameObject brick = Child(world, root, "Brick" + std::to_string(i), at);
+        AddMesh(brick, BoxMesh(size), Surface().obstacle);
         AddKinematicBody(brick)->useGravity = true;
-        AddSolidBox(brick, {w * 0.95f, kWallHeight, 0.6f});
+        AddSolidBox(brick, size);
     }
     Finish(root);
     return root;

@@ -2,7 +2,7 @@
 // Things on the track that cost parts or end the run.
 //
 // Obstacle "Wall": tag "Obstacle", a trigger box, and children "Brick0..n" with kinematic
-// bodies and solid boxes; a broken wall's bricks fall and rest on the floor.
+// bodies and solid boxes, in two rows; a broken wall's top row falls to the floor.
 // Cube obstacle: a holder "CubeMover" with an Animator sliding its child 0 "Cube" (tag
 // "Obstacle", trigger) across the track; child 1 "Rail", child 2 "Chain" (removed with the
 // cube when a shield smashes it).

@@ -73,9 +73,11 @@ Quat Slerp(Quat a, Quat b, float t) {
         .Normalized();
 }
 
+// Through atan2 rather than acos, so nearly equal rotations still measure precisely.
 float Angle(Quat a, Quat b) {
-    float d = std::min(std::fabs(a.Dot(b)), 1.0f);
-    return 2.0f * std::acos(d) * mathf::kRad2Deg;
+    Quat d = a.Inverse() * b;
+    float v = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
+    return 2.0f * std::atan2(v, std::fabs(d.w)) * mathf::kRad2Deg;
 }
 
 }  // namespace eng

@@ -30,6 +30,9 @@ void PhysicsWorld::AddCollider(Collider& c) {
     x.order = c.creation_.order;
     x.serial = ++serialCounter_;
     c.proxy_.index = p;
+    if (objectFirst_.size() <= x.object.index) objectFirst_.resize(x.object.index + 1, kNoProxy);
+    x.nextOnObject = objectFirst_[x.object.index];
+    objectFirst_[x.object.index] = p;
     // The first sync works out its shape, body and place.
     x.dirty = true;
     dirty_.push_back(p);
@@ -42,6 +45,12 @@ void PhysicsWorld::RemoveCollider(Collider& c) {
     if (x.place == Place::Static) statics_.Remove(p);
     if (x.place == Place::Moving) RemoveMover(p);
     if (x.body) bodyLinksDirty_ = true;
+    for (std::uint32_t* link = &objectFirst_[x.object.index]; *link != kNoProxy; link = &proxies_[*link].nextOnObject) {
+        if (*link == p) {
+            *link = x.nextOnObject;
+            break;
+        }
+    }
     // Its pairs stay in the table until the next step finds the serial gone and drops them
     // without an exit.
     x = Proxy{};
@@ -91,13 +100,11 @@ void PhysicsWorld::Sync() {
 }
 
 void PhysicsWorld::RefreshObject(ObjectId id) {
-    GameObject obj(&world_, id);
-    for (Component* comp : obj.Components()) {
-        auto* col = dynamic_cast<Collider*>(comp);
-        if (!col || col->proxy_.index == Collider::ProxySlot::kNone) continue;
-        Proxy& x = proxies_[col->proxy_.index];
-        x.dirty = false;
-        Refresh(col->proxy_.index, true);
+    if (id.index >= objectFirst_.size()) return;
+    for (std::uint32_t p = objectFirst_[id.index]; p != kNoProxy; p = proxies_[p].nextOnObject) {
+        if (!(proxies_[p].object == id)) continue;
+        proxies_[p].dirty = false;
+        Refresh(p, true);
     }
 }
 

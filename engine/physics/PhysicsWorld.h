@@ -74,6 +74,7 @@ public:
 
 private:
     enum class Place : std::uint8_t { None, Static, Moving };
+    static constexpr std::uint32_t kNoProxy = 0xffffffffu;
     // One registered collider. Serial is new at each registration, so a volume that is
     // disabled and enabled again is a new partner, and a reused slot never matches old pairs.
     struct Proxy {
@@ -86,6 +87,7 @@ private:
         std::uint32_t serial = 0;  // 0 while the slot is free
         std::uint32_t slot = 0;    // index in movers_ while moving
         std::uint32_t quietSteps = 0;
+        std::uint32_t nextOnObject = kNoProxy;  // the object's other registered colliders
         Place place = Place::None;
         bool trigger = false;
         bool fresh = true;  // registered since the last sync
@@ -140,6 +142,7 @@ private:
     Vec3 gravity_ = kDefaultGravity;
     std::vector<Proxy> proxies_;
     std::vector<std::uint32_t> freeProxies_;
+    std::vector<std::uint32_t> objectFirst_;  // by object slot: first registered collider
     StaticVolumes statics_;
     std::vector<std::uint32_t> movers_;  // sorted by min z after SortMovers
     std::vector<Aabb> moverBoxes_;       // movers' boxes in the same order, for the sweep

@@ -74,7 +74,49 @@ void StaticVolumes::Merge(Group& g, int gi) {
         where_[e.id] = {static_cast<std::uint8_t>(gi), false, i};
         g.maxLength = std::max(g.maxLength, e.maxZ - e.minZ);
     }
+    g.BuildBuckets();
     if (g.sorted.empty()) nonEmpty_ &= ~(1u << gi); else nonEmpty_ |= 1u << gi;
+}
+
+// About four entries per bucket, so a lookup lands a few steps from the answer.
+void StaticVolumes::Group::BuildBuckets() {
+    buckets.clear();
+    inverseBucketSize = 0;
+    const std::size_t n = sorted.size();
+    if (n < 16) return;
+    origin = sorted.front().minZ;
+    const float range = sorted.back().minZ - origin;
+    const std::size_t count = n / 4 + 1;
+    if (!(range > 0)) return;
+    inverseBucketSize = static_cast<float>(count) / range;
+    const float size = range / static_cast<float>(count);
+    std::size_t i = 0;
+    for (std::size_t k = 0; k <= count; ++k) {
+        const float start = origin + static_cast<float>(k) * size;
+        while (i < n && sorted[i].minZ < start) ++i;
+        buckets.push_back(static_cast<std::uint32_t>(i));
+    }
+}
+
+// Index of the first entry whose minZ is at least z: a binary search within the bucket that
+// holds z (the whole list when there are no buckets), then short walks that make the answer
+// exact whatever the rounding of the bucket arithmetic.
+std::size_t StaticVolumes::Group::LowerBound(float z) const {
+    std::size_t lo = 0, hi = sorted.size();
+    if (inverseBucketSize > 0) {
+        const float t = (z - origin) * inverseBucketSize;
+        const std::size_t last = buckets.size() - 1;
+        const std::size_t k = !(t > 0) ? 0 : (t >= static_cast<float>(last) ? last : static_cast<std::size_t>(t));
+        lo = k == 0 ? 0 : buckets[k];
+        hi = k == last ? sorted.size() : buckets[k + 1];
+    }
+    while (lo < hi) {
+        std::size_t mid = (lo + hi) / 2;
+        if (sorted[mid].minZ < z) lo = mid + 1; else hi = mid;
+    }
+    while (lo > 0 && sorted[lo - 1].minZ >= z) --lo;
+    while (lo < sorted.size() && sorted[lo].minZ < z) ++lo;
+    return lo;
 }
 
 }  // namespace eng

@@ -37,6 +37,12 @@ private:
         std::vector<Entry> pending;  // waiting for Commit
         std::uint32_t dead = 0;
         float maxLength = 0;         // longest live member along z
+        // A coarse index over z: bucket k starts at the first entry at or past
+        // origin + k * bucketSize. It replaces most of the binary search with one lookup.
+        std::vector<std::uint32_t> buckets;
+        float origin = 0, inverseBucketSize = 0;
+        std::size_t LowerBound(float z) const;
+        void BuildBuckets();
     };
     struct Where {
         std::uint8_t group = kNoGroup;
@@ -59,13 +65,8 @@ template <class Visit>
 void StaticVolumes::Query(const Aabb& q, Visit&& visit) const {
     for (std::uint32_t bits = nonEmpty_; bits; bits &= bits - 1) {
         const Group& g = groups_[__builtin_ctz(bits)];
-        const float from = q.min.z - g.maxLength;
         // First entry that could reach q: its start is no further back than the group's length.
-        std::size_t lo = 0, hi = g.sorted.size();
-        while (lo < hi) {
-            std::size_t mid = (lo + hi) / 2;
-            if (g.sorted[mid].minZ < from) lo = mid + 1; else hi = mid;
-        }
+        const std::size_t lo = g.LowerBound(q.min.z - g.maxLength);
         for (std::size_t i = lo; i < g.sorted.size(); ++i) {
             const Entry& e = g.sorted[i];
             if (e.minZ > q.max.z) break;

@@ -167,11 +167,16 @@ void GlRenderer::DrawEffects(const DrawList& list, const DrawMatrix& viewProj) {
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
+    // Text on a world-space panel lies in the panel's own plane; pulling these a hair towards
+    // the camera keeps them in front of it instead of fighting it for depth.
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(-1.0f, -4.0f);
     AddBillboards(list);
     FlushUnlit(disc_, viewProj);
     AddStrips(list);
     AddWorldTexts(list);
     FlushUnlit(atlas_, viewProj);
+    glDisable(GL_POLYGON_OFFSET_FILL);
     glDepthMask(GL_TRUE);
 }
 

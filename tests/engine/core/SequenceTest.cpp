@@ -49,7 +49,8 @@ protected:
     World world;
     GameObject obj = world.CreateObject("owner");
     Sequencer* seq = obj.AddComponent<Sequencer>();
-    CallLog& log = *seq->log;
+    std::shared_ptr<CallLog> keepLog = seq->log;  // outlives the behaviour
+    CallLog& log = *keepLog;
     void Frames(int n) {
         for (int i = 0; i < n; ++i) world.Frame(kStep);
     }

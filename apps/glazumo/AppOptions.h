@@ -1,0 +1,22 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace glz {
+
+// What the desktop game was asked to do on the command line.
+struct AppOptions {
+    int frames = 0;              // quit after this many frames; 0 runs until the window closes
+    std::string screenshot;      // a PNG of the last frame, written before quitting
+    std::uint64_t seed = 1;      // the game's random source starts from this
+    bool demo = false;           // a still scene of primitives and text instead of the run
+    bool fixedStep = false;      // frames of exactly 1/60 s, so a capture repeats
+    bool help = false;
+    std::string error;           // set when the command line could not be read; names the fix
+};
+
+// --data-dir is read by the data-folder lookup; it is accepted (with its value) here.
+AppOptions ParseAppOptions(int argc, const char* const* argv);
+const char* AppUsage();
+
+}  // namespace glz
