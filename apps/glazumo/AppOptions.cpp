@@ -50,6 +50,9 @@ AppOptions ParseAppOptions(int argc, const char* const* argv) {
                 o.error = "--seed needs a whole number, not '" + std::string(v) + "'";
                 break;
             }
+        } else if (a == "--input") {
+            if (!value(v)) break;
+            o.input = v;
         } else if (a == "--screenshot") {
             if (!value(v)) break;
             o.screenshot = v;
@@ -67,6 +70,7 @@ const char* AppUsage() {
            "  --frames N          quit after N frames\n"
            "  --screenshot F.png  after the last of --frames N, write it to F.png\n"
            "  --seed S            seed of the game's random source (default 1)\n"
+           "  --input FILE        replay recorded input from FILE (the window's input resumes after)\n"
            "  --fixed-step        advance exactly 1/60 s a frame, so captures repeat\n"
            "  --demo              show the renderer's demo scene instead of the run\n"
            "  --help              this text\n";

@@ -9,6 +9,7 @@ struct AppOptions {
     int frames = 0;              // quit after this many frames; 0 runs until the window closes
     std::string screenshot;      // a PNG of the last frame, written before quitting
     std::uint64_t seed = 1;      // the game's random source starts from this
+    std::string input;           // a recorded input file to replay from the first frame
     bool demo = false;           // a still scene of primitives and text instead of the run
     bool fixedStep = false;      // frames of exactly 1/60 s, so a capture repeats
     bool help = false;

@@ -11,6 +11,7 @@
 #include "content/track/RunnerTestScene.h"
 #include "engine/core/AppEvents.h"
 #include "engine/core/Random.h"
+#include "engine/input/InputPlayer.h"
 #include "engine/prefs/OpenPreferenceStore.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/AudioFeeder.h"
@@ -89,8 +90,13 @@ int main(int argc, char** argv) {
 
         eng::AudioFeeder feeder(app.Audio());
         Loop loop{app, world, options, {}, {}, {}, {}};
+        eng::InputPlayer replay;
+        bool replaying = !options.input.empty() && replay.Open(options.input);
+        if (!options.input.empty() && !replaying) return 2;  // the player has logged what is wrong
         world.AddFrameStartHook([&] {
             if (loop.bridge.Apply(loop.events, world.Input())) loop.quit = true;
+            // A recording replaces the window's input frame by frame while it lasts.
+            if (replaying) replaying = replay.Feed(world.Input());
         });
 
         double last = app.Seconds();

@@ -47,16 +47,27 @@ std::vector<StaticBox> MakeTrack(int count) {
     return out;
 }
 
-// Where the head was at step s; the part i places behind sits where the head was i links ago.
-Vec3 HeadAt(long s, float trackLength) {
-    float z = std::fmod(static_cast<float>(s) * kHeadSpeed, trackLength);
-    if (z < 0) z += trackLength;
-    return {2.5f * std::sin(z * 0.05f), 0.5f, z};
-}
+// The head's path over one lap of the track, one entry per step, worked out once so the
+// timed steps measure the physics rather than the sines. Part i sits where the head was i
+// links ago.
+class Trail {
+public:
+    explicit Trail(float trackLength) {
+        const long lap = static_cast<long>(trackLength / kHeadSpeed);
+        for (long k = 0; k < lap; ++k) {
+            float z = static_cast<float>(k) * kHeadSpeed;
+            path_.push_back({2.5f * std::sin(z * 0.05f), 0.5f, z});
+        }
+    }
+    Vec3 PartAt(long step, int part) const {
+        const long lap = static_cast<long>(path_.size());
+        long k = (step - static_cast<long>(part) * kStepsPerLink) % lap;
+        return path_[static_cast<std::size_t>(k < 0 ? k + lap : k)];
+    }
 
-Vec3 PartAt(long step, int part, float trackLength) {
-    return HeadAt(step - static_cast<long>(part) * kStepsPerLink, trackLength);
-}
+private:
+    std::vector<Vec3> path_;
+};
 
 PairList Normalized(PairList p) {
     for (auto& [a, b] : p)
@@ -67,7 +78,7 @@ PairList Normalized(PairList p) {
 
 class OurScene {
 public:
-    OurScene(const std::vector<StaticBox>& track, int parts, float length) : length_(length) {
+    OurScene(const std::vector<StaticBox>& track, int parts, const Trail& trail) : trail_(trail) {
         for (const StaticBox& s : track) {
             eng::GameObject o = world_.CreateObject("Static");
             o.SetPosition(s.center);
@@ -77,7 +88,7 @@ public:
         }
         for (int i = 0; i < parts; ++i) {
             eng::GameObject o = world_.CreateObject("Part");
-            o.SetPosition(PartAt(-1, i, length_));
+            o.SetPosition(trail_.PartAt(-1, i));
             auto* box = o.AddComponent<eng::BoxCollider>();
             box->SetSize(kPartSize);
             box->SetIsTrigger(true);
@@ -88,7 +99,7 @@ public:
 
     void Step(long s) {
         for (std::size_t i = 0; i < parts_.size(); ++i)
-            parts_[i].SetPosition(PartAt(s, static_cast<int>(i), length_));
+            parts_[i].SetPosition(trail_.PartAt(s, static_cast<int>(i)));
         world_.Physics().Step(kDt);
     }
 
@@ -104,25 +115,25 @@ public:
 private:
     mutable eng::World world_;
     std::vector<eng::GameObject> parts_;
-    float length_;
+    const Trail& trail_;
 };
 
 class BulletScene {
 public:
-    BulletScene(const std::vector<StaticBox>& track, int parts, float length)
-        : dispatcher_(&config_), length_(length) {
+    BulletScene(const std::vector<StaticBox>& track, int parts, const Trail& trail)
+        : dispatcher_(&config_), trail_(trail) {
         broadphase_.m_cupdates = 100;
         const int kStatic = btBroadphaseProxy::StaticFilter;
         const int kPart = btBroadphaseProxy::KinematicFilter;
         for (const StaticBox& s : track) AddProxy(s.center, s.size, kStatic, btBroadphaseProxy::AllFilter ^ kStatic);
-        for (int i = 0; i < parts; ++i) AddProxy(PartAt(-1, i, length_), kPartSize, kPart, btBroadphaseProxy::AllFilter);
+        for (int i = 0; i < parts; ++i) AddProxy(trail_.PartAt(-1, i), kPartSize, kPart, btBroadphaseProxy::AllFilter);
         firstPart_ = track.size();
     }
 
     // Moves the parts, updates the pair cache, and keeps the pairs whose boxes really touch.
     std::size_t Step(long s) {
         for (std::size_t i = firstPart_; i < proxies_.size(); ++i) {
-            Vec3 c = PartAt(s, static_cast<int>(i - firstPart_), length_);
+            Vec3 c = trail_.PartAt(s, static_cast<int>(i - firstPart_));
             Vec3 e = kPartSize * 0.5f;
             broadphase_.setAabb(proxies_[i], Bt(c - e), Bt(c + e), &dispatcher_);
         }
@@ -157,7 +168,7 @@ private:
     std::vector<btBroadphaseProxy*> proxies_;
     std::size_t firstPart_ = 0;
     PairList exact_;
-    float length_;
+    const Trail& trail_;
 };
 
 double Seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
@@ -166,9 +177,9 @@ void BM_TriggerStep(benchmark::State& state) {
     const int statics = static_cast<int>(state.range(0));
     const int parts = static_cast<int>(state.range(1));
     const std::vector<StaticBox> track = MakeTrack(statics);
-    const float length = static_cast<float>(statics) * kStaticSpacing;
-    OurScene ours(track, parts, length);
-    BulletScene bullet(track, parts, length);
+    const Trail trail(static_cast<float>(statics) * kStaticSpacing);
+    OurScene ours(track, parts, trail);
+    BulletScene bullet(track, parts, trail);
 
     // Same pairs, step for step, before anything is timed (this also warms both up).
     long s = 0;

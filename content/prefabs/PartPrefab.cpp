@@ -68,7 +68,7 @@ void BuildPopsicle(eng::World& w, eng::GameObject body, SnakeBody& part) {
     part.m_Popsicle = HiddenChild(w, body, "Popsicle");
     eng::GameObject pop = part.m_Popsicle;
     part.m_popStick = Child(w, pop, "PopStick");
-    const eng::MaterialRef bare = DonutMaterials()[Vanilla];
+    const eng::MaterialRef bare = DonutMaterials()[Vanilla + kPopsicleLayerOffset];
     for (int i = 0; i < kPopsicleLayers; ++i)
         MeshChild(w, part.m_popStick, "Layer" + std::to_string(i), BoxMesh({0.7f, 0.32f, 0.3f}), bare,
                   {0, 0.9f + 0.32f * static_cast<float>(i), 0}, false);

@@ -11,12 +11,13 @@ namespace eng {
 void PhysicsWorld::FindContacts() {
     enters_.clear();
     const std::size_t n = movers_.size();
+    StaticVolumes::Cursor cursor;  // the movers come in ascending z
     for (std::size_t i = 0; i < n; ++i) {
         const std::uint32_t p = movers_[i];
         const Proxy& a = proxies_[p];
         if (a.body) {
             // Statics have no body, so the pair qualifies as soon as one side is a trigger.
-            statics_.Query(a.shape.aabb, [&](std::uint32_t s) {
+            statics_.Query(a.shape.aabb, cursor, [&](std::uint32_t s) {
                 const Proxy& st = proxies_[s];
                 if ((a.trigger || st.trigger) && ShapesOverlap(a.shape, st.shape)) Found(p, s);
             });

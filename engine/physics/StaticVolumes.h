@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -27,6 +28,15 @@ public:
     template <class Visit>
     void Query(const Aabb& q, Visit&& visit) const;
 
+    // For a run of queries whose boxes come in ascending min z (the movers, sorted), each
+    // query starts where the last one did and mostly walks a step or two instead of searching.
+    struct Cursor {
+        std::array<std::uint32_t, 32> at{};
+        float lastMinZ = -INFINITY;
+    };
+    template <class Visit>
+    void Query(const Aabb& q, Cursor& cursor, Visit&& visit) const;
+
 private:
     struct Entry {
         float minZ, maxZ, minX, maxX, minY, maxY;
@@ -49,7 +59,7 @@ private:
         bool pending = false;
         std::uint32_t index = 0;
     };
-    static constexpr int kGroups = 32;
+    static constexpr int kGroups = 32;  // matches Cursor::at
     static constexpr std::uint8_t kNoGroup = 0xff;
     static int GroupFor(float length);
     void Merge(Group& g, int groupIndex);
@@ -63,10 +73,27 @@ private:
 
 template <class Visit>
 void StaticVolumes::Query(const Aabb& q, Visit&& visit) const {
+    Cursor fresh;
+    Query(q, fresh, visit);
+}
+
+template <class Visit>
+void StaticVolumes::Query(const Aabb& q, Cursor& cursor, Visit&& visit) const {
+    const bool ascending = q.min.z >= cursor.lastMinZ;
+    cursor.lastMinZ = q.min.z;
     for (std::uint32_t bits = nonEmpty_; bits; bits &= bits - 1) {
-        const Group& g = groups_[__builtin_ctz(bits)];
+        const int gi = __builtin_ctz(bits);
+        const Group& g = groups_[gi];
         // First entry that could reach q: its start is no further back than the group's length.
-        const std::size_t lo = g.LowerBound(q.min.z - g.maxLength);
+        const float from = q.min.z - g.maxLength;
+        std::size_t lo = ascending ? cursor.at[gi] : g.LowerBound(from);
+        for (int walked = 0; lo < g.sorted.size() && g.sorted[lo].minZ < from; ++lo) {
+            if (++walked == 8) {
+                lo = g.LowerBound(from);
+                break;
+            }
+        }
+        cursor.at[gi] = static_cast<std::uint32_t>(lo);
         for (std::size_t i = lo; i < g.sorted.size(); ++i) {
             const Entry& e = g.sorted[i];
             if (e.minZ > q.max.z) break;

@@ -8,6 +8,7 @@
 namespace plat {
 
 SdlApp::~SdlApp() {
+    audio_.Close();
     renderer_.reset();  // its GL objects go while the context is still current
     if (context_) SDL_GL_DeleteContext(context_);
     if (window_) SDL_DestroyWindow(window_);

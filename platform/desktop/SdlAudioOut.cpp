@@ -4,8 +4,11 @@
 
 namespace plat {
 
-SdlAudioOut::~SdlAudioOut() {
+SdlAudioOut::~SdlAudioOut() { Close(); }
+
+void SdlAudioOut::Close() {
     if (device_) SDL_CloseAudioDevice(device_);
+    device_ = 0;
 }
 
 bool SdlAudioOut::Open(std::string& error) {

@@ -23,6 +23,8 @@ public:
     bool Open(std::string& error);
     void Submit(std::span<const AudioVoice> voices) override { mixer_.Submit(voices); }
     bool IsOpen() const { return device_ != 0; }
+    // Stops the stream; must come before SDL shuts down.
+    void Close();
 
 private:
     static void Callback(void* self, std::uint8_t* stream, int bytes);

@@ -37,6 +37,32 @@ TEST_F(Obstacles, WithoutAShieldTheRunFailsAndTheWallStays) {
     EXPECT_TRUE(BricksKinematic(Wall()));
 }
 
+TEST_F(Obstacles, ReviveAfterAFailPutsThePlayerPastTheWallWithAFreshStartingPart) {
+    Track().Obstacle({0, 0, 12});
+    LoadAndStart();
+    ASSERT_TRUE(RunUntil([] { return !GameConstants::IsPlayerMoving; }, 3));
+    ASSERT_EQ(StackSize(), 1);
+    eng::GameObject original = snake->BodyParts[0];
+    const float z = rig.player.Position().z;
+    gm->ReviveLevel();
+    EXPECT_FLOAT_EQ(rig.player.Position().z, z + 4);
+    EXPECT_TRUE(rig.player.GetComponent<eng::TouchDrag>()->Enabled());
+    EXPECT_FALSE(GameConstants::IsPlayerMoving) << "a second's grace first";
+    RunFor(1.1f);
+    EXPECT_TRUE(GameConstants::IsPlayerMoving);
+    EXPECT_TRUE(rig.player.GetComponent<eng::BoxCollider>()->Enabled());
+    // The player's child 0 is its camera target, never a "Dounut_" part, so a fresh starting
+    // part was placed. (Joining as part 1, it trails the history from before the revive,
+    // which lies behind the wall: the wall then cuts it.)
+    int starters = 0;
+    for (eng::GameObject r : world.AllRoots())
+        r.Walk([&](eng::GameObject o) { starters += o.NameContains("Dounut_") ? 1 : 0; });
+    EXPECT_EQ(starters, 2);
+    EXPECT_EQ(snake->BodyParts[0], original) << "the held part jumps the wall with the player";
+    RunFor(1);
+    EXPECT_TRUE(GameConstants::IsPlayerMoving) << "past the wall, running on";
+}
+
 TEST_F(Obstacles, UnderAShieldTheWallFallsApartAndGoesWhileTheStackRunsOn) {
     PlaceStartingStack(2);
     Track().Obstacle({0, 0, 12});

@@ -3,4 +3,8 @@ list(APPEND GLZ_GAME_TESTS
   tests/game/scenario/CollectionTest.cpp
   tests/game/scenario/ObstacleTest.cpp
   tests/game/scenario/TrackEventsTest.cpp
+  tests/game/scenario/GateTest.cpp
+  tests/game/scenario/PowerupTest.cpp
+  tests/game/scenario/CameraTrailTest.cpp
+  tests/game/scenario/RunnerSceneTest.cpp
 )
