@@ -6,10 +6,15 @@ namespace glz {
 
 // What a headless run was asked to do on the command line.
 struct SimOptions {
-    int frames = 300;         // frames of 1/60 s
+    int frames = -1;          // frames of 1/60 s; -1: until the run ends or the time limit
     std::uint64_t seed = 1;   // the game's random source starts from this
+    std::string record;       // write the input of every frame to this file
+    std::string replay;       // take the input from this file instead of the bot
+    bool trace = false;       // a line per second of game time
     bool help = false;
     std::string error;        // set when the command line could not be read; names the fix
+
+    bool FramesGiven() const { return frames >= 0; }
 };
 
 SimOptions ParseSimOptions(int argc, const char* const* argv);

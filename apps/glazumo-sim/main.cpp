@@ -1,27 +1,31 @@
-// glazumo-sim: runs the game headless, with no window and no sound, on the same frame loop as
-// the desktop game. For now it runs the engine on an empty world; the game's scenes come
-// with the next steps.
+// glazumo-sim: runs the test track headless, with no window and no sound, on the same frame
+// loop as the desktop game. A bot (or a recorded input file) drags a finger across the
+// screen; the game sees nothing but input. Prints a summary of the run, and with --trace a
+// line per second of game time.
 #include <cstdio>
-#include <string_view>
+#include <string>
 
+#include "apps/glazumo-sim/RunWatch.h"
+#include "apps/glazumo-sim/SimBot.h"
 #include "apps/glazumo-sim/SimOptions.h"
+#include "apps/glazumo-sim/StackTrain.h"
+#include "apps/glazumo-sim/Trace.h"
+#include "content/track/RunnerTestScene.h"
 #include "engine/core/Random.h"
-#include "engine/scene/Behaviour.h"
+#include "engine/input/InputPlayer.h"
+#include "engine/input/InputRecorder.h"
 #include "engine/scene/World.h"
 
 namespace {
 
-// Counts the steps the loop hands to a behaviour, to show the run did what it says.
-class StepCounter : public eng::Cloneable<StepCounter, eng::Behaviour> {
-public:
-    static constexpr std::string_view kTypeName = "StepCounter";
-    void Update() override { ++updates; }
-    void FixedUpdate() override { ++physicsSteps; }
-    long updates = 0;
-    long physicsSteps = 0;
-};
-
 constexpr float kFrameTime = 1.0f / 60.0f;
+constexpr int kTimeLimitFrames = 120 * 60;  // 120 s of game time
+
+int ExitCode(glz::RunEnd end, bool framesGiven) {
+    if (end == glz::RunEnd::EndLine) return 0;
+    if (end == glz::RunEnd::Failed) return 2;
+    return framesGiven ? 0 : 2;  // the frames asked for ran out / the time limit did
+}
 
 }  // namespace
 
@@ -36,20 +40,45 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    eng::InputPlayer replay;
+    if (!options.replay.empty() && !replay.Open(options.replay)) {
+        std::fprintf(stderr, "glazumo-sim: cannot replay %s (see the line above); write one with --record FILE\n",
+                     options.replay.c_str());
+        return 2;
+    }
+    eng::InputRecorder recorder;
+    if (!options.record.empty() && !recorder.Open(options.record)) {
+        std::fprintf(stderr, "glazumo-sim: cannot record to %s; check that its folder exists and is writable\n",
+                     options.record.c_str());
+        return 2;
+    }
+
     eng::World world;
     world.Rng() = eng::Random(options.seed);
-    eng::GameObject probe = world.CreateObject("Step Counter");
-    StepCounter* counter = probe.AddComponent<StepCounter>();
+    const content::RunnerScene scene = content::BuildRunnerTestScene(world);
+    glz::BotSettings settings;
+    settings.trainLength = glz::StackTrainLength(scene.player.player);
+    glz::SimBot bot(scene.player.player, settings);
+    const bool replaying = !options.replay.empty();
+    world.AddFrameStartHook([&] {
+        if (replaying) replay.Feed(world.Input());
+        else bot.Drive(world);
+        if (recorder.IsOpen()) recorder.Record(world.Input());
+    });
 
-    for (int i = 0; i < options.frames; ++i) world.Frame(kFrameTime);
+    glz::RunWatch watch(world, scene.player.player);
+    glz::Trace trace(stdout);
+    const int limit = options.FramesGiven() ? options.frames : kTimeLimitFrames;
+    for (int i = 0; i < limit && watch.End() == glz::RunEnd::Running; ++i) {
+        world.Frame(kFrameTime);
+        watch.Sample(world);
+        if (options.trace) trace.Frame(watch);
+    }
+    if (options.trace) trace.Last(watch);
+    recorder.Close();
 
-    const eng::Time& time = world.GetTime();
-    std::printf("glazumo-sim: ran %d frames of 1/60 s headless (%.2f s of game time, %ld frame "
-                "updates, %ld physics steps of %.2f s, seed %llu).\n",
-                options.frames, time.time, counter->updates, counter->physicsSteps,
-                static_cast<double>(time.fixedDeltaTime),
-                static_cast<unsigned long long>(options.seed));
-    std::printf("glazumo-sim: the world is empty for now; the game's scenes come with the next "
-                "steps.\n");
-    return 0;
+    glz::PrintSummary(stdout, watch, replaying ? options.replay : std::string("the bot"), options.seed);
+    if (watch.End() == glz::RunEnd::Running && !options.FramesGiven())
+        std::printf("glazumo-sim: the run did not end within 120 s of game time\n");
+    return ExitCode(watch.End(), options.FramesGiven());
 }

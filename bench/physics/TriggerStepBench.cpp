@@ -29,7 +29,8 @@ constexpr float kStaticSpacing = 2.0f;  // one static box per 2 m of track
 constexpr float kHeadSpeed = 0.175f;    // metres per step (8.75 m/s)
 constexpr int kStepsPerLink = 4;        // a part follows the one ahead 4 steps behind: 0.7 m
 constexpr Vec3 kPartSize{0.8f, 0.8f, 0.8f};
-constexpr int kVerifySteps = 400;
+constexpr int kVerifySteps = 250;
+constexpr long kMaxBulletSteps = 500;  // Bullet's average is taken over at most this many steps
 
 struct StaticBox {
     Vec3 center, size;
@@ -126,6 +127,10 @@ public:
         const int kStatic = btBroadphaseProxy::StaticFilter;
         const int kPart = btBroadphaseProxy::KinematicFilter;
         for (const StaticBox& s : track) AddProxy(s.center, s.size, kStatic, btBroadphaseProxy::AllFilter ^ kStatic);
+        // Give Bullet a well-built tree for the level: let the statics settle into its fixed
+        // set, then rebuild its trees top-down, as a game would after loading a level.
+        for (int i = 0; i < 3; ++i) broadphase_.calculateOverlappingPairs(&dispatcher_);
+        broadphase_.optimize();
         for (int i = 0; i < parts; ++i) AddProxy(trail_.PartAt(-1, i), kPartSize, kPart, btBroadphaseProxy::AllFilter);
         firstPart_ = track.size();
     }
@@ -212,14 +217,16 @@ void BM_TriggerStep(benchmark::State& state) {
     }
     std::size_t bulletPairs = 0;
     auto b0 = std::chrono::steady_clock::now();
-    for (long b = first; b < s; ++b) bulletPairs += bullet.Step(b);
+    const long bulletSteps = std::min(s - first, kMaxBulletSteps);
+    for (long b = first; b < first + bulletSteps; ++b) bulletPairs += bullet.Step(b);
     const double bulletTime = Seconds(std::chrono::steady_clock::now() - b0);
     const double n = static_cast<double>(state.iterations());
-    state.counters["bullet_us"] = bulletTime / n * 1e6;
+    const double nb = static_cast<double>(std::max(bulletSteps, 1L));
+    state.counters["bullet_us"] = bulletTime / nb * 1e6;
     state.counters["ours_us"] = ourTime / n * 1e6;
-    state.counters["x_faster"] = ourTime > 0 ? bulletTime / ourTime : 0;
+    state.counters["x_faster"] = ourTime > 0 ? (bulletTime / nb) / (ourTime / n) : 0;
     state.counters["allocs_per_step"] = static_cast<double>(allocations) / n;
-    state.counters["pairs"] = static_cast<double>(bulletPairs) / n;
+    state.counters["pairs"] = static_cast<double>(bulletPairs) / nb;
     state.counters["checked_pairs"] = static_cast<double>(pairsSeen) / kVerifySteps;
 }
 

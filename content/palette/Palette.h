@@ -32,7 +32,27 @@ struct Surfaces {
     eng::MaterialRef floor, cone, donut, donutGlaze, cream, chocoCream, sprinkles, roll, biskut,
         cherry, stick, box, juiceGate, toppingGate, freezeGate, fanGate, packGate, obstacle, cube,
         drop, magnet, cash, finish, endLine, unicorn, rod, button, face, mouth, spoon;
+    // Scenery and markings: the track's bands and rails, the ground around it, warning
+    // stripes, the bills' darker band and gold, the finish line's light squares, gate arches.
+    eng::MaterialRef floorBand, rail, ground, stripe, hazard, cashBand, gold, endLineLight, arch,
+        magnetTip, freezeArch, fanArch, packArch;
 };
 const Surfaces& Surface();
+
+// A juice gate's see-through panel and its solid arch, in the flavour's colour.
+eng::MaterialRef JuiceGatePanel(int flavour);
+eng::MaterialRef JuiceGateArch(int flavour);
+
+// The screen's colours: dark text that reads on the pastel track and panels, the white of
+// the panels, the cash gold and the progress bar's pink and its darker track.
+namespace ui {
+inline constexpr eng::Color kInk{0.24f, 0.13f, 0.30f, 1};
+inline constexpr eng::Color kPanel{1, 1, 1, 0.94f};
+inline constexpr eng::Color kSolidPanel{1, 1, 1, 1};
+inline constexpr eng::Color kShade{0.24f, 0.13f, 0.30f, 0.82f};
+inline constexpr eng::Color kGold{1.0f, 0.84f, 0.25f, 1};
+inline constexpr eng::Color kBar{1.0f, 0.42f, 0.62f, 1};
+inline constexpr eng::Color kBarTrack{0.24f, 0.13f, 0.30f, 0.35f};
+}  // namespace ui
 
 }  // namespace content

@@ -1,11 +1,14 @@
 #include "content/prefabs/GameManagerPrefab.h"
 
+#include <memory>
 #include <string>
 
 #include "content/palette/Palette.h"
 #include "content/prefabs/Build.h"
 #include "content/prefabs/PartPrefab.h"
 #include "content/prefabs/PlayerPrefab.h"
+#include "engine/components/AnimationClip.h"
+#include "engine/components/Animator.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -15,6 +18,7 @@
 #include "game/flow/GameManager.h"
 #include "game/runner/PlayerMovement.h"
 #include "game/runner/SnakeController.h"
+#include "game/state/PrefKeys.h"
 
 namespace content {
 namespace {
@@ -26,12 +30,97 @@ eng::GameObject Panel(eng::World& w, eng::GameObject ui, std::string name, bool 
     return o;
 }
 
+// --- Screen widgets (reference units: 1080 x 1920, origin at the centre, y up) -------------
+
+eng::GameObject Widget(eng::World& w, eng::GameObject parent, std::string name, eng::Vec2 at, eng::Vec2 size) {
+    eng::GameObject o = w.CreateObject(std::move(name), parent);
+    auto* rt = o.AddComponent<eng::RectTransform>();
+    rt->SetSizeDelta(size);
+    rt->SetAnchoredPosition(at);
+    return o;
+}
+
+// Decoration only: presses pass through to the drag that steers.
+eng::Image* Fill(eng::GameObject o, eng::Color color) {
+    auto* image = o.AddComponent<eng::Image>();
+    image->color = color;
+    image->raycastTarget = false;
+    return image;
+}
+
+eng::Text* Label(eng::GameObject o, std::string text, int fontSize, eng::Color color, bool bold = true) {
+    auto* t = o.AddComponent<eng::Text>();
+    t->SetText(std::move(text));
+    t->fontSize = fontSize;
+    t->color = color;
+    t->bold = bold;
+    t->raycastTarget = false;
+    return t;
+}
+
+// The level name over the run's progress: a white band across the top of the screen.
+void BuildTopBar(eng::World& w, eng::GameObject ui, GameManager& gm) {
+    eng::GameObject bar = Widget(w, ui, "TopBar", {0, 850}, {1080, 220});
+    Fill(bar, ui::kSolidPanel);
+    Fill(Widget(w, bar, "TopBarEdge", {0, -107}, {1080, 6}), ui::kBar);
+    gm.levelText = Label(Widget(w, bar, "LevelText", {0, 40}, {900, 90}), "Level 1", 64, ui::kInk);
+    Fill(Widget(w, bar, "LevelBarTrack", {0, -40}, {760, 52}), ui::kBarTrack);
+    eng::Image* fill = Fill(Widget(w, bar, "LevelBar", {0, -40}, {744, 36}), ui::kBar);
+    fill->fillMethod = eng::Image::FillMethod::Horizontal;
+    fill->SetFillAmount(0);
+    gm.levelMenuBar = fill;
+}
+
+// The saved cash, at the top right of the start screen.
+void BuildCoinCounter(eng::World& w, eng::GameObject coin) {
+    eng::GameObject box = Widget(w, coin, "CoinBox", {360, 660}, {300, 96});
+    Fill(box, ui::kShade);
+    eng::GameObject icon = Widget(w, box, "CoinIcon", {-100, 0}, {56, 56});
+    icon.SetLocalRotation(eng::Quat::Euler(0, 0, 45));
+    Fill(icon, ui::kGold);
+    Fill(Widget(w, icon, "CoinShine", {0, 0}, {26, 26}), {1, 0.95f, 0.7f, 1});
+    auto* amount = Label(Widget(w, box, "CoinText", {40, 0}, {200, 80}), "$" + std::to_string(PrefKeys::Get(PrefKeys::Coin)),
+                         56, ui::kGold);
+    amount->alignment = eng::TextAnchor::MiddleLeft;
+}
+
+// A finger that slides from side to side along a track: what to do, shown as well as told.
+eng::AnimatorControllerRef SwipeFingerController() {
+    static const eng::AnimatorControllerRef c = [] {
+        auto clip = std::make_shared<eng::AnimationClip>();
+        clip->name = "SwipeHint";
+        clip->length = 1.6f;
+        clip->loop = true;
+        clip->AddCurve("", eng::AnimatedProperty::AnchoredX, {{0, -230}, {0.8f, 230}, {1.6f, -230}}, true);
+        auto ctrl = std::make_shared<eng::AnimatorController>();
+        ctrl->AddState("Slide", clip);
+        return eng::AnimatorControllerRef(ctrl);
+    }();
+    return c;
+}
+
+void BuildSwipeHint(eng::World& w, eng::GameObject panel, const char* title, const char* detail) {
+    eng::GameObject band = Widget(w, panel, "HintBand", {0, -560}, {1080, 330});
+    Fill(band, ui::kPanel);
+    Label(Widget(w, band, "HintTitle", {0, 95}, {1000, 110}), title, 88, ui::kInk);
+    Label(Widget(w, band, "HintDetail", {0, 15}, {1000, 60}), detail, 40, ui::kInk, false);
+    Fill(Widget(w, band, "HintTrack", {0, -85}, {520, 10}), ui::kBarTrack);
+    Label(Widget(w, band, "HintLeft", {-300, -85}, {60, 80}), "<", 72, ui::kBar);
+    Label(Widget(w, band, "HintRight", {300, -85}, {60, 80}), ">", 72, ui::kBar);
+    eng::GameObject finger = Widget(w, band, "HintFinger", {0, -85}, {64, 64});
+    Fill(finger, ui::kBar);
+    Fill(Widget(w, finger, "HintFingerTip", {0, 0}, {30, 30}), eng::Color::White());
+    finger.AddComponent<eng::Animator>()->controller = SwipeFingerController();
+}
+
 void BuildPanels(eng::World& w, eng::GameObject ui, GameManager& gm) {
     // The start screen's controls.
     gm.button_Store = Panel(w, ui, "StoreButton", true);
     gm.button_dailyReward = Panel(w, ui, "DailyRewardButton", true);
     gm.ui_swipe = Panel(w, ui, "Swipe", true);
+    BuildSwipeHint(w, gm.ui_swipe, "SWIPE TO START", "drag left and right to steer");
     gm.ui_coin = Panel(w, ui, "Coin", true);
+    BuildCoinCounter(w, gm.ui_coin);
     gm.ui_settingButton = Panel(w, ui, "SettingButton", true);
     gm.ui_magnetButton = Panel(w, ui, "MagnetButton", true);
     gm.ui_IncreaseSpeed = Panel(w, ui, "IncreaseSpeed", true);
@@ -42,6 +131,7 @@ void BuildPanels(eng::World& w, eng::GameObject ui, GameManager& gm) {
     gm.ui_Store = Panel(w, ui, "Store", false);
     gm.ui_levelFail = Panel(w, ui, "LevelFail", false);
     gm.ui_tutorialSwipe = Panel(w, ui, "TutorialSwipe", false);
+    BuildSwipeHint(w, gm.ui_tutorialSwipe, "DRAG TO STEER", "collect cones, dodge the red walls");
     gm.ui_winMultiplier = Panel(w, ui, "WinMultiplier", false);
     gm.ui_unlockShape = Panel(w, ui, "UnlockShape", false);
     gm.ui_claimDonut = Panel(w, ui, "ClaimDonut", false);
@@ -51,22 +141,6 @@ void BuildPanels(eng::World& w, eng::GameObject ui, GameManager& gm) {
     gm.ui_NoInternetPanel = Panel(w, ui, "NoInternetPanel", false);
     gm.levelLoadingPanel = Panel(w, ui, "LevelLoading", true);
     gm.scoreMultiplier = Panel(w, gm.ui_winMultiplier, "ScoreMultiplier", true).AddComponent<eng::Button>();
-}
-
-void BuildProgress(eng::World& w, eng::GameObject ui, GameManager& gm) {
-    eng::GameObject bar = w.CreateObject("LevelBar", ui);
-    auto* rt = bar.AddComponent<eng::RectTransform>();
-    rt->SetSizeDelta({700, 40});
-    rt->SetAnchoredPosition({0, 820});
-    auto* image = bar.AddComponent<eng::Image>();
-    image->color = {0.98f, 0.55f, 0.72f, 1};
-    image->fillMethod = eng::Image::FillMethod::Horizontal;
-    image->SetFillAmount(0);
-    gm.levelMenuBar = image;
-    eng::GameObject label = w.CreateObject("LevelText", ui);
-    label.AddComponent<eng::RectTransform>()->SetAnchoredPosition({0, 880});
-    gm.levelText = label.AddComponent<eng::Text>();
-    gm.levelText->SetText("Level 1");
 }
 
 }  // namespace
@@ -90,7 +164,7 @@ ManagerRig BuildGameManager(eng::World& world, const PlayerRig& player, const Ga
     gm->cameraTarget = world.CreateObject("WinCameraTarget");
     AssignClips(*gm, clips);
     BuildPanels(world, rig.ui, *gm);
-    BuildProgress(world, rig.ui, *gm);
+    BuildTopBar(world, rig.ui, *gm);
     rig.manager.SetActive(true);
     rig.gm = gm;
     return rig;

@@ -19,7 +19,8 @@ eng::GameObject BuildMovingMagnetPickup(eng::World& world, eng::GameObject paren
 // A loose cone that sweeps across the track.
 eng::GameObject BuildMovingCone(eng::World& world, eng::GameObject parent = {});
 eng::GameObject BuildCash(eng::World& world, eng::GameObject parent = {});
-eng::GameObject BuildFinishSlot(eng::World& world, eng::GameObject parent = {});
+// `index` picks the slot's colour, so a row of slots runs through the rainbow.
+eng::GameObject BuildFinishSlot(eng::World& world, eng::GameObject parent = {}, int index = 0);
 eng::GameObject BuildEndLine(eng::World& world, eng::GameObject parent = {});
 
 }  // namespace content

@@ -5,6 +5,7 @@
 #include "content/prefabs/Effects.h"
 #include "content/prefabs/PartPrefab.h"
 #include "content/prefabs/PopupPrefab.h"
+#include "content/prefabs/RestScale.h"
 #include "engine/components/MeshRenderer.h"
 #include "engine/components/ParticleSystem.h"
 #include "engine/components/TrailRenderer.h"
@@ -60,25 +61,38 @@ eng::GameObject PowerupIcon(eng::World& w, eng::GameObject canvas, const char* n
 }
 
 // The label floats over the stack: the canvas is the text's grandparent and its child 0 marks
-// where the popups start.
+// where the popups start. The run puts the canvas at (1, 1) from the player, unscaled and
+// unturned, and the frame at (-3, 0) from the anchor it names; anchored to the canvas's top
+// right corner, that is right above the hand. The frame is shrunk to a tenth (so the text's
+// whole-unit font sizes give a fine size) and tipped back to face the follow camera.
+constexpr float kLabelScale = 0.1f;
+constexpr float kFacingCamera = 30.0f;
+
 void BuildCashLabel(eng::World& w, eng::GameObject player, SnakeController& snake) {
     eng::GameObject canvas = Child(w, player, "CashCanvas", {1, 1, 0});
     canvas.AddComponent<eng::Canvas>()->renderMode = eng::Canvas::RenderMode::WorldSpace;
-    Rect(canvas, {4, 2}, {1, 1});
-    Rect(Child(w, canvas, "PopupAnchor"), {1, 1}, {0, 1.5f});
+    Rect(canvas, {4, 3}, {1, 1});
+    // Popups start just over the label, a little nearer the camera so they pass in front of it.
+    Rect(Child(w, canvas, "PopupAnchor", {0, 0, -0.5f}), {1, 1}, {-1, 2.2f});
     eng::GameObject frame = Child(w, canvas, "CashFrame");
-    Rect(frame, {2.2f, 0.9f}, {-3, 0});
+    auto* frameRect = frame.AddComponent<eng::RectTransform>();
+    frameRect->anchorMin = frameRect->anchorMax = {1, 1};
+    frameRect->SetSizeDelta({24, 9});
+    frameRect->SetAnchoredPosition({-3, 0});
+    frame.SetLocalScale({kLabelScale, kLabelScale, kLabelScale});
+    frame.SetLocalRotation(eng::Quat::Euler(kFacingCamera, 0, 0));
     auto* back = frame.AddComponent<eng::Image>();
-    back->color = {0, 0, 0, 0.5f};
+    back->color = ui::kShade;
     back->raycastTarget = false;
     eng::GameObject label = Child(w, frame, "CashText");
-    Rect(label, {2.2f, 0.9f});
+    Rect(label, {24, 9});
     auto* text = label.AddComponent<eng::Text>();
-    text->fontSize = 1;
+    text->fontSize = 7;
     text->bold = true;
-    text->color = eng::Color::White();
+    text->color = ui::kGold;
     text->raycastTarget = false;
     text->SetText("$1");
+    label.AddComponent<RestScale>();
     snake.m_cashText = text;
     snake.MagnetImg = PowerupIcon(w, canvas, "MagnetImg", {0.9f, 0.2f, 0.2f});
     snake.ShieldImg = PowerupIcon(w, canvas, "ShieldImg", {0.3f, 0.6f, 1.0f});

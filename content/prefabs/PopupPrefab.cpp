@@ -1,23 +1,61 @@
 #include "content/prefabs/PopupPrefab.h"
 
+#include "content/palette/Palette.h"
 #include "content/prefabs/Build.h"
+#include <memory>
+
+#include "engine/components/AnimationClip.h"
+#include "engine/components/Animator.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/runner/ObjectPool.h"
 
 namespace content {
+namespace {
 
-// Sizes are in the world-space label's units, where the label itself is a few units wide.
+eng::AnimatorControllerRef MakePopupFade() {
+    auto clip = std::make_shared<eng::AnimationClip>();
+    clip->name = "PopupFade";
+    clip->length = 0.75f;
+    clip->loop = false;
+    clip->AddCurve("", eng::AnimatedProperty::Alpha, {{0, ui::kShade.a}, {0.4f, ui::kShade.a}, {0.7f, 0}});
+    clip->AddCurve("Text", eng::AnimatedProperty::Alpha, {{0, 1}, {0.45f, 1}, {0.75f, 0}});
+    auto c = std::make_shared<eng::AnimatorController>();
+    c->AddState("Fade", clip);
+    return c;
+}
+
+}  // namespace
+
+eng::AnimatorControllerRef PopupFadeController() {
+    static const eng::AnimatorControllerRef c = MakePopupFade();
+    return c;
+}
+
+// Sizes are in the world-space label's units (world units: the run keeps that canvas
+// unscaled). The text is shrunk to a tenth so its whole-unit font size gives a fine size, and
+// the popup is tipped back to face the follow camera like the label. The run colours the text
+// green or red; the dark backing keeps both readable over the pastel track.
 eng::GameObject BuildPricePopup(eng::World& world, eng::GameObject parent) {
+    constexpr float kTextScale = 0.1f;
     eng::GameObject root = NewRoot(world, parent, "PricePopup");
-    root.AddComponent<eng::RectTransform>()->SetSizeDelta({3, 1});
+    root.SetLocalRotation(eng::Quat::Euler(30, 0, 0));
+    root.AddComponent<eng::RectTransform>()->SetSizeDelta({1.9f, 0.8f});
     eng::GameObject label = Child(world, root, "Text");
-    label.AddComponent<eng::RectTransform>()->SetSizeDelta({3, 1});
+    label.SetLocalScale({kTextScale, kTextScale, kTextScale});
+    label.AddComponent<eng::RectTransform>()->SetSizeDelta({19, 8});
     auto* text = label.AddComponent<eng::Text>();
-    text->fontSize = 1;
+    text->fontSize = 7;
     text->bold = true;
     text->raycastTarget = false;
+    auto* back = root.AddComponent<eng::Image>();
+    back->color = ui::kShade;
+    back->raycastTarget = false;
+    // The run leaves a popup where it rose while the player runs on; it fades out before the
+    // follow camera reaches it. Showing the popup again starts the fade over.
+    root.AddComponent<eng::Animator>()->controller = PopupFadeController();
     Finish(root);
     return root;
 }

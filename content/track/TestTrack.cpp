@@ -20,10 +20,28 @@ eng::GameObject TrackBuilder::At(eng::GameObject obj, eng::Vec3 at) {
     return obj;
 }
 
+// Everything but the floor's own box is scenery under the floor object: light bands across
+// the track every few units (so the speed shows), mint rails along its edges, the same track
+// carried on behind the start (the camera looks back past it), and a wide ground below.
+void TrackBuilder::FloorScenery(eng::GameObject floor, float length, float width) {
+    const Surfaces& s = Surface();
+    constexpr float kBand = 4, kApron = 40;
+    AddMesh(Child(world_, floor, "Apron", {0, 0, -(length + kApron) / 2}), BoxMesh({width, 0.1f, kApron}), s.floor);
+    AddMesh(Child(world_, floor, "Slab", {0, -0.55f, -kApron / 2}), BoxMesh({width, 1.0f, length + kApron}), s.floorBand);
+    for (float side : {-1.0f, 1.0f})
+        AddMesh(Child(world_, floor, side < 0 ? "RailLeft" : "RailRight", {side * (width / 2 + 0.25f), 0.15f, -kApron / 2}),
+                BoxMesh({0.5f, 0.5f, length + kApron}), s.rail);
+    for (float z = -kApron; z + kBand <= length; z += 2 * kBand)
+        AddMesh(Child(world_, floor, "Band", {0, 0.052f, -length / 2 + z + kBand / 2}), BoxMesh({width, 0.01f, kBand}),
+                s.floorBand);
+    AddMesh(Child(world_, floor, "Ground", {0, -3.0f, 40}), BoxMesh({500, 0.2f, length + 400}), s.ground);
+}
+
 eng::GameObject TrackBuilder::Floor(float length, float width, float startZ) {
     eng::GameObject floor = Child(world_, root_, "Floor", {0, 0, startZ + length / 2});
     AddSolidBox(floor, {width, 1.0f, length}, {0, -0.5f, 0});
     AddMesh(floor, BoxMesh({width, 0.1f, length}), Surface().floor);
+    FloorScenery(floor, length, width);
     return floor;
 }
 
@@ -48,7 +66,9 @@ eng::GameObject TrackBuilder::CubeObstacle(eng::Vec3 at) { return At(BuildCubeOb
 eng::GameObject TrackBuilder::Drop(eng::Vec3 at, float width) { return At(BuildDrop(world_, width, root_), at); }
 eng::GameObject TrackBuilder::Magnet(eng::Vec3 at) { return At(BuildMagnetPickup(world_, root_), at); }
 eng::GameObject TrackBuilder::MovingMagnet(eng::Vec3 at) { return At(BuildMovingMagnetPickup(world_, root_), at); }
-eng::GameObject TrackBuilder::FinishSlot(eng::Vec3 at) { return At(BuildFinishSlot(world_, root_), at); }
+eng::GameObject TrackBuilder::FinishSlot(eng::Vec3 at, int index) {
+    return At(BuildFinishSlot(world_, root_, index), at);
+}
 eng::GameObject TrackBuilder::EndLine(float z) { return At(BuildEndLine(world_, root_), {0, 0, z}); }
 eng::GameObject TrackBuilder::Unicorn(eng::Vec3 at) { return At(BuildUnicorn(world_, root_), at); }
 eng::GameObject TrackBuilder::FinishStage(eng::Vec3 at) { return At(BuildFinishStage(world_, root_), at); }
@@ -70,7 +90,7 @@ void BuildTestTrack(TrackBuilder& t, const TestTrackLayout& l) {
     t.Unicorn({0, 0, l.unicorn});
     t.ToppingGate(l.popsicleGate, 9);
     t.PackGate(l.packGate);
-    for (int i = 0; i < 5; ++i) t.FinishSlot({0, 0, l.finishSlots + 2.0f * static_cast<float>(i)});
+    for (int i = 0; i < 5; ++i) t.FinishSlot({0, 0, l.finishSlots + 2.0f * static_cast<float>(i)}, i);
     t.EndLine(l.endLine);
     t.FinishStage({0, 0, l.finishStage});
 }

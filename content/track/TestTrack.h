@@ -49,7 +49,8 @@ public:
     eng::GameObject root() const { return root_; }
     eng::World& world() const { return world_; }
 
-    // The floor: a solid box named "Floor" whose top is at y = 0.
+    // The floor: a solid box named "Floor" whose top is at y = 0, with its scenery (bands,
+    // rails, the run-up behind the start, the ground) as meshes under it.
     eng::GameObject Floor(float length, float width, float startZ = -5);
     eng::GameObject Cone(eng::Vec3 at);
     eng::GameObject Donut(eng::Vec3 at);
@@ -68,12 +69,13 @@ public:
     eng::GameObject Drop(eng::Vec3 at, float width = 4);
     eng::GameObject Magnet(eng::Vec3 at);
     eng::GameObject MovingMagnet(eng::Vec3 at);
-    eng::GameObject FinishSlot(eng::Vec3 at);
+    eng::GameObject FinishSlot(eng::Vec3 at, int index = 0);
     eng::GameObject EndLine(float z);
     eng::GameObject Unicorn(eng::Vec3 at);
     eng::GameObject FinishStage(eng::Vec3 at);
 
 private:
+    void FloorScenery(eng::GameObject floor, float length, float width);
     eng::GameObject At(eng::GameObject obj, eng::Vec3 at);
 
     eng::World& world_;

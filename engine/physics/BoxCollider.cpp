@@ -24,13 +24,13 @@ void BoxCollider::SetSize(Vec3 size) {
     NoteShapeChanged();
 }
 
-WorldShape BoxCollider::ComputeShape() const {
-    GameObject obj = gameObject();
+WorldShape BoxCollider::ShapeAt(const Pose& pose) const {
     WorldShape s;
     s.kind = WorldShape::Kind::Box;
-    Vec3 scale = obj.LossyScale();
-    s.rotation = obj.Rotation();
-    s.center = obj.Position() + s.rotation * scale.Scaled(Center());
+    const Vec3 scale = pose.scale;
+    s.rotation = pose.rotation;
+    s.center = pose.position;
+    if (Center() != Vec3::Zero()) s.center += s.rotation * scale.Scaled(Center());
     s.halfExtents = Abs(size_.Scaled(scale)) * 0.5f;
     s.axisAligned = IsIdentity(s.rotation);
     Vec3 e = s.halfExtents;

@@ -11,7 +11,7 @@ public:
     Vec3 Size() const { return size_; }
     void SetSize(Vec3 size);
 
-    WorldShape ComputeShape() const override;
+    WorldShape ShapeAt(const Pose& pose) const override;
 
 private:
     Vec3 size_ = Vec3::One();

@@ -22,6 +22,11 @@ void Collider::NoteShapeChanged() {
     if (proxy_.index != ProxySlot::kNone) GetWorld().Physics().NoteShapeChanged(*this);
 }
 
+WorldShape Collider::ComputeShape() const {
+    GameObject obj = gameObject();
+    return ShapeAt({obj.Position(), obj.Rotation(), obj.LossyScale()});
+}
+
 eng::Bounds Collider::Bounds() const { return ComputeShape().aabb.ToBounds(); }
 
 Rigidbody* Collider::attachedRigidbody() const {

@@ -9,6 +9,7 @@
 namespace eng {
 
 class Rigidbody;
+struct Pose;
 struct WorldShape;
 
 // A volume on a scene object. It takes part in the physics world while it is enabled and its
@@ -26,8 +27,9 @@ public:
     // The first enabled rigid body on this object or one of its ancestors, or none.
     Rigidbody* attachedRigidbody() const;
 
-    // The exact world shape used by the overlap tests.
-    virtual WorldShape ComputeShape() const = 0;
+    // The exact world shape used by the overlap tests, at the object's current pose or a given one.
+    WorldShape ComputeShape() const;
+    virtual WorldShape ShapeAt(const Pose& pose) const = 0;
 
     // Registration with the world's physics. Engine hooks, not for game code.
     void OnAttach() override;

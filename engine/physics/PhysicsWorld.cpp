@@ -1,8 +1,11 @@
 #include "engine/physics/PhysicsWorld.h"
 
+#include <algorithm>
+
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Slot.h"
 #include "engine/scene/World.h"
 
 namespace eng {
@@ -110,10 +113,15 @@ void PhysicsWorld::RefreshObject(ObjectId id) {
 
 void PhysicsWorld::Refresh(std::uint32_t p, bool moved) {
     Proxy& x = proxies_[p];
-    x.shape = x.collider->ComputeShape();
+    // Read the pose straight from the object's record: one lookup instead of one per field.
+    // This is the hottest read of the step; GameObject's accessors would each look it up.
+    world_.EnsureWorldPose(x.object);
+    const World::Slot* slot = world_.Resolve(x.object);
+    if (!slot) return;
+    x.shape = x.collider->ShapeAt({slot->worldPosition, slot->worldRotation, slot->worldScale});
     x.trigger = x.collider->IsTrigger();
     // A new parent may bring a body or take one away; the parent id is cheap to compare.
-    ObjectId parent = x.collider->gameObject().Parent().Id();
+    ObjectId parent = slot->parent;
     if (x.fresh || !(parent == x.parent)) {
         x.parent = parent;
         LinkBody(p);
@@ -162,6 +170,7 @@ void PhysicsWorld::Classify(std::uint32_t p, bool moved) {
         MakeMover(p);
     }
     if (moved) x.quietSteps = 0;
+    if (x.place == Place::Moving) moverInfo_[x.slot] = InfoOf(p);
 }
 
 void PhysicsWorld::MakeMover(std::uint32_t p) {
@@ -171,14 +180,17 @@ void PhysicsWorld::MakeMover(std::uint32_t p) {
     x.place = Place::Moving;
     x.slot = static_cast<std::uint32_t>(movers_.size());
     movers_.push_back(p);
+    moverInfo_.push_back(InfoOf(p));
 }
 
 void PhysicsWorld::RemoveMover(std::uint32_t p) {
     Proxy& x = proxies_[p];
     std::uint32_t last = movers_.back();
     movers_[x.slot] = last;
+    moverInfo_[x.slot] = moverInfo_.back();
     proxies_[last].slot = x.slot;
     movers_.pop_back();
+    moverInfo_.pop_back();
     x.place = Place::None;
 }
 
@@ -186,14 +198,14 @@ void PhysicsWorld::MakeStatic(std::uint32_t p) {
     Proxy& x = proxies_[p];
     if (x.place == Place::Moving) RemoveMover(p);
     x.place = Place::Static;
-    statics_.Insert(p, x.shape.aabb);  // replaces an older entry of the same volume
+    statics_.Insert(p, x.shape.aabb, {x.serial, FlagsOf(x)});  // replaces an older entry
 }
 
 void PhysicsWorld::SettleQuietMovers() {
     bool settled = false;
     for (std::size_t i = movers_.size(); i-- > 0;) {
+        if (moverInfo_[i].flags & kBodyFlag) continue;
         Proxy& x = proxies_[movers_[i]];
-        if (x.body) continue;
         if (++x.quietSteps < kStepsBeforeStatic) continue;
         MakeStatic(movers_[i]);
         settled = true;
@@ -201,24 +213,32 @@ void PhysicsWorld::SettleQuietMovers() {
     if (settled) statics_.Commit();
 }
 
+PhysicsWorld::MoverInfo PhysicsWorld::InfoOf(std::uint32_t p) const {
+    const Proxy& x = proxies_[p];
+    return {x.shape.aabb, p, x.serial, FlagsOf(x)};
+}
+
+std::uint8_t PhysicsWorld::FlagsOf(const Proxy& x) {
+    return static_cast<std::uint8_t>((x.trigger ? kTriggerFlag : 0) | (x.body ? kBodyFlag : 0) |
+                                     (x.shape.kind == WorldShape::Kind::Box ? kBoxFlag : 0));
+}
+
 // Movers barely reorder between steps, so an insertion sort is close to one pass. Ties keep
 // the previous order, which depends only on earlier inputs: the order repeats run to run.
 void PhysicsWorld::SortMovers() {
-    for (std::size_t i = 1; i < movers_.size(); ++i) {
-        std::uint32_t p = movers_[i];
-        float z = proxies_[p].shape.aabb.min.z;
+    std::size_t changedFrom = moverInfo_.size(), changedTo = 0;
+    for (std::size_t i = 1; i < moverInfo_.size(); ++i) {
+        if (!(moverInfo_[i - 1].box.min.z > moverInfo_[i].box.min.z)) continue;
+        MoverInfo m = moverInfo_[i];
         std::size_t j = i;
-        while (j > 0 && proxies_[movers_[j - 1]].shape.aabb.min.z > z) {
-            movers_[j] = movers_[j - 1];
-            --j;
-        }
-        movers_[j] = p;
+        for (; j > 0 && moverInfo_[j - 1].box.min.z > m.box.min.z; --j) moverInfo_[j] = moverInfo_[j - 1];
+        moverInfo_[j] = m;
+        changedFrom = std::min(changedFrom, j);
+        changedTo = i;
     }
-    moverBoxes_.resize(movers_.size());
-    for (std::size_t i = 0; i < movers_.size(); ++i) {
-        Proxy& x = proxies_[movers_[i]];
-        x.slot = static_cast<std::uint32_t>(i);
-        moverBoxes_[i] = x.shape.aabb;
+    for (std::size_t i = changedFrom; i <= changedTo && i < moverInfo_.size(); ++i) {
+        movers_[i] = moverInfo_[i].proxy;
+        proxies_[movers_[i]].slot = static_cast<std::uint32_t>(i);
     }
 }
 

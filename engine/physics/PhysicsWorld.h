@@ -127,7 +127,7 @@ private:
 
     // Contacts (PhysicsWorld_Contacts.cpp).
     void FindContacts();
-    void Found(std::uint32_t p, std::uint32_t q);
+    void Found(std::uint32_t p, std::uint32_t serialP, std::uint32_t q, std::uint32_t serialQ);
     void CollectExits();
     Contact MakeContact(std::uint32_t p, std::uint32_t q) const;
     void Deliver(std::vector<Contact>& list, bool enter);
@@ -145,7 +145,18 @@ private:
     std::vector<std::uint32_t> objectFirst_;  // by object slot: first registered collider
     StaticVolumes statics_;
     std::vector<std::uint32_t> movers_;  // sorted by min z after SortMovers
-    std::vector<Aabb> moverBoxes_;       // movers' boxes in the same order, for the sweep
+    // What the sweep reads of each mover, packed and kept in movers_ order, so the step's
+    // passes over the movers stay off the (much larger) proxies.
+    struct MoverInfo {
+        Aabb box;
+        std::uint32_t proxy;
+        std::uint32_t serial;
+        std::uint8_t flags;
+    };
+    static constexpr std::uint8_t kTriggerFlag = 1, kBodyFlag = 2, kBoxFlag = 4;
+    static std::uint8_t FlagsOf(const Proxy& x);
+    MoverInfo InfoOf(std::uint32_t p) const;
+    std::vector<MoverInfo> moverInfo_;
     std::vector<std::uint32_t> dirty_;
     std::vector<ObjectId> moved_;
     std::vector<Rigidbody*> bodies_;     // registration order

@@ -70,13 +70,11 @@ void PhysicsWorld::IntegrateBodies(float dt) {
 // Solid volumes with no body of their own: the statics and the body-less movers.
 template <class Visit>
 void PhysicsWorld::ForEachSolidStatic(const Aabb& box, Visit&& visit) {
-    statics_.Query(box, [&](std::uint32_t s) {
-        if (!proxies_[s].trigger) visit(s);
+    statics_.Query(box, [&](std::uint32_t s, StaticVolumes::Tag tag) {
+        if (!(tag.flags & kTriggerFlag)) visit(s);
     });
-    for (std::uint32_t m : movers_) {
-        const Proxy& x = proxies_[m];
-        if (!x.body && !x.trigger && x.shape.aabb.Overlaps(box)) visit(m);
-    }
+    for (const MoverInfo& m : moverInfo_)
+        if (!(m.flags & (kBodyFlag | kTriggerFlag)) && m.box.Overlaps(box)) visit(m.proxy);
 }
 
 // Pushes the body out of each solid volume it sinks into, along the axis of least overlap,

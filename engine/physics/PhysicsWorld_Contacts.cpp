@@ -7,36 +7,41 @@
 
 namespace eng {
 
-// A pair reports when at least one side is a trigger and at least one has a body.
+// A pair reports when at least one side is a trigger and at least one has a body. Two boxes
+// need no test beyond their boxes; anything with a sphere gets the exact test.
 void PhysicsWorld::FindContacts() {
     enters_.clear();
-    const std::size_t n = movers_.size();
+    const std::size_t n = moverInfo_.size();
     StaticVolumes::Cursor cursor;  // the movers come in ascending z
     for (std::size_t i = 0; i < n; ++i) {
-        const std::uint32_t p = movers_[i];
-        const Proxy& a = proxies_[p];
-        if (a.body) {
+        const MoverInfo& a = moverInfo_[i];
+        if (a.flags & kBodyFlag) {
             // Statics have no body, so the pair qualifies as soon as one side is a trigger.
-            statics_.Query(a.shape.aabb, cursor, [&](std::uint32_t s) {
-                const Proxy& st = proxies_[s];
-                if ((a.trigger || st.trigger) && ShapesOverlap(a.shape, st.shape)) Found(p, s);
+            statics_.Query(a.box, cursor, [&](std::uint32_t s, StaticVolumes::Tag tag) {
+                if (!((a.flags | tag.flags) & kTriggerFlag)) return;
+                if (!(a.flags & tag.flags & kBoxFlag) && !ShapesOverlap(proxies_[a.proxy].shape, proxies_[s].shape))
+                    return;
+                Found(a.proxy, a.serial, s, tag.serial);
             });
         }
-        const Aabb& box = moverBoxes_[i];
-        for (std::size_t j = i + 1; j < n && moverBoxes_[j].min.z <= box.max.z; ++j) {
-            if (!box.Overlaps(moverBoxes_[j])) continue;
-            const std::uint32_t q = movers_[j];
-            const Proxy& b = proxies_[q];
-            if (!(a.body || b.body) || !(a.trigger || b.trigger)) continue;
-            if (ShapesOverlap(a.shape, b.shape)) Found(p, q);
+        for (std::size_t j = i + 1; j < n && moverInfo_[j].box.min.z <= a.box.max.z; ++j) {
+            const MoverInfo& b = moverInfo_[j];
+            if (!((a.flags | b.flags) & kBodyFlag) || !((a.flags | b.flags) & kTriggerFlag)) continue;
+            if (!a.box.Overlaps(b.box)) continue;
+            if (!(a.flags & b.flags & kBoxFlag) && !ShapesOverlap(proxies_[a.proxy].shape, proxies_[b.proxy].shape))
+                continue;
+            Found(a.proxy, a.serial, b.proxy, b.serial);
         }
     }
 }
 
-void PhysicsWorld::Found(std::uint32_t p, std::uint32_t q) {
+void PhysicsWorld::Found(std::uint32_t p, std::uint32_t serialP, std::uint32_t q, std::uint32_t serialQ) {
     // The side with the lower serial comes first, so the key is the same whoever finds it.
-    if (proxies_[p].serial > proxies_[q].serial) std::swap(p, q);
-    std::uint64_t key = (std::uint64_t{proxies_[p].serial} << 32) | proxies_[q].serial;
+    if (serialP > serialQ) {
+        std::swap(p, q);
+        std::swap(serialP, serialQ);
+    }
+    std::uint64_t key = (std::uint64_t{serialP} << 32) | serialQ;
     if (pairs_.Touch(key, p, q, stamp_)) enters_.push_back(MakeContact(p, q));
 }
 

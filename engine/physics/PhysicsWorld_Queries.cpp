@@ -58,9 +58,9 @@ void PhysicsWorld::Overlap(const WorldShape& shape, bool includeTriggers, std::v
         const Proxy& x = proxies_[p];
         if ((includeTriggers || !x.trigger) && ShapesOverlap(shape, x.shape)) out.push_back(x.collider);
     };
-    statics_.Query(shape.aabb, consider);
-    for (std::uint32_t m : movers_)
-        if (proxies_[m].shape.aabb.Overlaps(shape.aabb)) consider(m);
+    statics_.Query(shape.aabb, [&](std::uint32_t p, StaticVolumes::Tag) { consider(p); });
+    for (const MoverInfo& m : moverInfo_)
+        if (m.box.Overlaps(shape.aabb)) consider(m.proxy);
     std::sort(out.begin(), out.end(), [](Collider* a, Collider* b) { return a->CreationOrder() < b->CreationOrder(); });
 }
 

@@ -22,6 +22,13 @@ struct Aabb {
     }
 };
 
+// An object's world pose: what a collider's shape is worked out from.
+struct Pose {
+    Vec3 position;
+    Quat rotation;
+    Vec3 scale = Vec3::One();
+};
+
 // A collider's volume at one pose, in world space.
 struct WorldShape {
     enum class Kind : std::uint8_t { Box, Sphere };

@@ -17,13 +17,12 @@ void SphereCollider::SetRadius(float radius) {
     NoteShapeChanged();
 }
 
-WorldShape SphereCollider::ComputeShape() const {
-    GameObject obj = gameObject();
-    Vec3 scale = obj.LossyScale();
+WorldShape SphereCollider::ShapeAt(const Pose& pose) const {
+    const Vec3 scale = pose.scale;
     WorldShape s;
     s.kind = WorldShape::Kind::Sphere;
-    s.center = obj.Position();
-    if (Center() != Vec3::Zero()) s.center += obj.Rotation() * scale.Scaled(Center());
+    s.center = pose.position;
+    if (Center() != Vec3::Zero()) s.center += pose.rotation * scale.Scaled(Center());
     s.radius = radius_ * std::max({std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)});
     Vec3 e = Vec3::All(s.radius);
     s.aabb = {s.center - e, s.center + e};

@@ -12,7 +12,7 @@ public:
     float Radius() const { return radius_; }
     void SetRadius(float radius);
 
-    WorldShape ComputeShape() const override;
+    WorldShape ShapeAt(const Pose& pose) const override;
 
 private:
     float radius_ = 0.5f;

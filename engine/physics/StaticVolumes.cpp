@@ -22,13 +22,13 @@ int StaticVolumes::GroupFor(float length) {
     return g;
 }
 
-void StaticVolumes::Insert(std::uint32_t id, const Aabb& b) {
+void StaticVolumes::Insert(std::uint32_t id, const Aabb& b, Tag tag) {
     if (id >= where_.size()) where_.resize(id + 1);
     if (where_[id].group != kNoGroup) Remove(id);
     int gi = GroupFor(b.max.z - b.min.z);
     Group& g = groups_[gi];
     where_[id] = {static_cast<std::uint8_t>(gi), true, static_cast<std::uint32_t>(g.pending.size())};
-    g.pending.push_back({b.min.z, b.max.z, b.min.x, b.max.x, b.min.y, b.max.y, id});
+    g.pending.push_back({b.min.z, b.max.z, b.min.x, b.max.x, b.min.y, b.max.y, id, tag});
     ++live_;
 }
 

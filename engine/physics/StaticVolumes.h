@@ -17,14 +17,20 @@ class StaticVolumes {
 public:
     static constexpr std::uint32_t kNone = 0xffffffffu;
 
+    // What a query hands back beside the id, so callers rarely need to look further.
+    struct Tag {
+        std::uint32_t serial = 0;
+        std::uint8_t flags = 0;
+    };
+
     // Queues a volume under the given id; it joins the sorted lists at the next Commit.
-    void Insert(std::uint32_t id, const Aabb& box);
+    void Insert(std::uint32_t id, const Aabb& box, Tag tag);
     void Remove(std::uint32_t id);
     bool Contains(std::uint32_t id) const { return id < where_.size() && where_[id].group != kNoGroup; }
     void Commit();
     std::size_t Size() const { return live_; }
 
-    // Calls visit(id) for every committed volume whose box overlaps q.
+    // Calls visit(id, tag) for every committed volume whose box overlaps q.
     template <class Visit>
     void Query(const Aabb& q, Visit&& visit) const;
 
@@ -41,6 +47,7 @@ private:
     struct Entry {
         float minZ, maxZ, minX, maxX, minY, maxY;
         std::uint32_t id;
+        Tag tag;
     };
     struct Group {
         std::vector<Entry> sorted;   // by minZ, then id; removed entries stay as kNone
@@ -99,7 +106,7 @@ void StaticVolumes::Query(const Aabb& q, Cursor& cursor, Visit&& visit) const {
             if (e.minZ > q.max.z) break;
             if (e.maxZ < q.min.z || e.id == kNone) continue;
             if (e.minX <= q.max.x && e.maxX >= q.min.x && e.minY <= q.max.y && e.maxY >= q.min.y)
-                visit(e.id);
+                visit(e.id, e.tag);
         }
     }
 }

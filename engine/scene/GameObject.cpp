@@ -219,6 +219,11 @@ Vec3 GameObject::InverseTransformPoint(Vec3 world) const {
     auto div = [](float a, float b) { return b == 0 ? 0.0f : a / b; };
     return {div(v.x, sc.x), div(v.y, sc.y), div(v.z, sc.z)};
 }
+GameObject::Pose GameObject::WorldPose() const {
+    GLZ_SLOT({});
+    world_->EnsureWorldPose(id_);
+    return {s->worldPosition, s->worldRotation, s->worldScale};
+}
 std::uint32_t GameObject::TransformVersion() const {
     GLZ_SLOT(0);
     world_->EnsureWorldPose(id_);

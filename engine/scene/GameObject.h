@@ -87,6 +87,13 @@ public:
     void LookAt(Vec3 worldPoint, Vec3 up = Vec3::Up());
     Vec3 TransformPoint(Vec3 local) const;
     Vec3 InverseTransformPoint(Vec3 world) const;
+    // The whole world pose in one lookup, for hot loops that need all of it.
+    struct Pose {
+        Vec3 position;
+        Quat rotation;
+        Vec3 scale = Vec3::One();
+    };
+    Pose WorldPose() const;
     // Bumps whenever the world pose of this object may have changed.
     std::uint32_t TransformVersion() const;
 

@@ -1,0 +1,66 @@
+#pragma once
+// Watches a run from outside, frame by frame, for the trace and the summary: where the player
+// is, the stack and the run cash, whether it moves, what came into the stack and what left it,
+// and how the run ended. It never changes the game.
+#include <string>
+#include <vector>
+
+#include "apps/glazumo-sim/TrackScan.h"
+#include "engine/math/Vec3.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Ids.h"
+
+namespace eng {
+class World;
+}
+
+namespace glz {
+
+enum class RunEnd { Running, EndLine, Failed };
+
+struct RunFacts {
+    float time = 0;       // game time, seconds
+    eng::Vec3 at;         // the player's position
+    int stack = 0;        // live parts in the stack
+    int cash = 0;         // the run cash
+    bool moving = false;  // the game moves the player forward
+};
+
+class RunWatch {
+public:
+    // Call once the scene is built, before the first frame.
+    RunWatch(const eng::World& world, eng::GameObject player);
+
+    // Call after each frame.
+    void Sample(const eng::World& world);
+
+    const RunFacts& Now() const { return now_; }
+    RunEnd End() const { return end_; }
+    int Frames() const { return frames_; }
+    float Distance() const { return now_.at.z - startZ_; }
+    int Collected() const { return collected_; }
+    int Lost() const { return lost_; }
+    int HandedOver() const { return handedOver_; }
+    // "reached the end line with 7 parts", "hit an obstacle (Wall at x -4.0, z 70.0)", ...
+    std::string EndText() const;
+
+private:
+    std::vector<eng::GameObject> LiveStack() const;
+    void CountStackChanges(const std::vector<eng::GameObject>& stack);
+    bool UnderFinishSlot(eng::GameObject part) const;
+    void NoticeEnd(const eng::World& world);
+
+    eng::GameObject player_;
+    std::vector<eng::GameObject> finishSlots_;
+    std::vector<TrackThing> endLines_;
+    std::vector<eng::GameObject> lastStack_;
+    RunFacts now_;
+    RunEnd end_ = RunEnd::Running;
+    std::string cause_;
+    float startZ_ = 0;
+    int frames_ = 0;
+    int collected_ = 0, lost_ = 0, handedOver_ = 0;
+    bool started_ = false;
+};
+
+}  // namespace glz

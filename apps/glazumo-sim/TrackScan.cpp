@@ -1,0 +1,68 @@
+#include "apps/glazumo-sim/TrackScan.h"
+
+#include <string>
+
+#include "engine/physics/Collider.h"
+#include "engine/scene/World.h"
+
+namespace glz {
+
+std::optional<ThingKind> KindOfTag(std::string_view tag) {
+    if (tag == "Coin") return ThingKind::Part;
+    if (tag == "Cash") return ThingKind::Cash;
+    if (tag == "Obstacle") return ThingKind::Obstacle;
+    if (tag == "Drop") return ThingKind::Drop;
+    if (tag == "Magnet") return ThingKind::Magnet;
+    if (tag == "Finish") return ThingKind::Finish;
+    if (tag == "EndLine") return ThingKind::EndLine;
+    if (tag == "Unicorn_Button") return ThingKind::Bonus;
+    if (tag == "Pack") return ThingKind::PlainGate;
+    if (tag.find("Gate") == std::string_view::npos) return std::nullopt;
+    if (tag == "FanGate") return ThingKind::BadGate;
+    if (tag == "JuiceGate" || tag == "ToppingGate") return ThingKind::GoodGate;
+    return ThingKind::PlainGate;
+}
+
+const char* KindName(ThingKind kind) {
+    switch (kind) {
+        case ThingKind::Part: return "part";
+        case ThingKind::Cash: return "cash";
+        case ThingKind::GoodGate: return "gate";
+        case ThingKind::PlainGate: return "gate";
+        case ThingKind::BadGate: return "fan gate";
+        case ThingKind::Obstacle: return "obstacle";
+        case ThingKind::Drop: return "drop";
+        case ThingKind::Magnet: return "magnet";
+        case ThingKind::Bonus: return "unicorn button";
+        case ThingKind::Finish: return "finish slot";
+        case ThingKind::EndLine: return "end line";
+    }
+    return "thing";
+}
+
+namespace {
+
+// The thing's own volume, where the game's contacts happen; a unit box around it otherwise.
+TrackThing Measure(ThingKind kind, eng::GameObject o) {
+    eng::Vec3 lo = o.Position() - eng::Vec3::All(0.5f), hi = o.Position() + eng::Vec3::All(0.5f);
+    if (const auto* col = o.GetComponent<eng::Collider>(); col && col->Enabled()) {
+        eng::Bounds b = col->Bounds();
+        lo = b.Min();
+        hi = b.Max();
+    }
+    return {kind, lo.x, hi.x, lo.z, hi.z, o};
+}
+
+}  // namespace
+
+std::vector<TrackThing> ScanTrack(const eng::World& world) {
+    std::vector<TrackThing> out;
+    for (eng::GameObject root : world.AllRoots()) {
+        root.Walk([&](eng::GameObject o) {
+            if (auto kind = KindOfTag(o.Tag())) out.push_back(Measure(*kind, o));
+        }, false);
+    }
+    return out;
+}
+
+}  // namespace glz

@@ -1,0 +1,177 @@
+// The bot and the run watch on small tracks built from the real prefabs: the bot plays
+// through the input state only, as in the simulator, at 60 frames a second.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+#include <string>
+
+#include "apps/glazumo-sim/RunWatch.h"
+#include "apps/glazumo-sim/SimBot.h"
+#include "apps/glazumo-sim/StackTrain.h"
+#include "apps/glazumo-sim/TrackScan.h"
+#include "content/audio/GameClips.h"
+#include "content/audio/SoundManagerPrefab.h"
+#include "content/camera/CameraRigPrefab.h"
+#include "content/prefabs/GameManagerPrefab.h"
+#include "content/prefabs/PlayerPrefab.h"
+#include "content/track/TestTrack.h"
+#include "engine/scene/World.h"
+#include "game/camera/FollowCamera.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/SoundManager.h"
+#include "game/monetization/MaxAdsManager.h"
+#include "game/runner/ObjectPool.h"
+#include "game/runner/PlayerMovement.h"
+#include "game/runner/SnakeController.h"
+#include "game/state/GameConstants.h"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr float kEndLineZ = 70;
+
+void ResetShared() {
+    GameConstants::ResetProcessValues();
+    GameConstants::ClearInstance();
+    SnakeController::m_cash = 1;
+    SnakeController::donutGap = 2.5f;
+    ObjectPool::SharedInstance = nullptr;
+    GameManager::inst = nullptr;
+    GameManager::spawnedLevel = {};
+    FollowCamera::instance = nullptr;
+    SoundManager::Instance = nullptr;
+    MaxAdsManager::instance = nullptr;
+    MaxAdsManager::SetRewardedBackend(nullptr);
+}
+
+class BotRun : public ::testing::Test {
+protected:
+    eng::World world;
+    content::PlayerRig rig;
+    eng::GameObject levelTemplate;
+    std::optional<glz::SimBot> bot;
+    std::optional<glz::RunWatch> watch;
+
+    BotRun() {
+        ResetShared();
+        content::BuildSoundManager(world, content::SharedGameClips());
+        content::BuildCameraRig(world);
+        rig = content::BuildPlayer(world);
+        content::BuildGameManager(world, rig, content::SharedGameClips());
+        levelTemplate = content::BuildBareLevelTemplate(world, 100, 90);
+        Track().EndLine(kEndLineZ);
+    }
+    ~BotRun() override { ResetShared(); }
+
+    content::TrackBuilder Track() { return content::TrackBuilder(world, levelTemplate); }
+
+    // Loads the level and hands the finger to the bot.
+    void Start() {
+        content::LoadLevel(world, levelTemplate, *rig.snake);
+        rig.movement->playerSpeed = 15;
+        glz::BotSettings settings;
+        settings.trainLength = glz::StackTrainLength(rig.player);
+        bot.emplace(rig.player, settings);
+        world.AddFrameStartHook([this] { bot->Drive(world); });
+        watch.emplace(world, rig.player);
+    }
+
+    // Lets the bot play until the run ends or the time is up.
+    glz::RunEnd Play(float seconds = 15) {
+        Start();
+        for (int i = 0; i < static_cast<int>(seconds / kFrame) && watch->End() == glz::RunEnd::Running; ++i) {
+            world.Frame(kFrame);
+            watch->Sample(world);
+        }
+        return watch->End();
+    }
+};
+
+TEST_F(BotRun, FirstDragStartsTheRunAndThePlayerKeepsToTheMiddle) {
+    Start();
+    for (int i = 0; i < 10; ++i) world.Frame(kFrame);
+    EXPECT_TRUE(GameConstants::LevelStarted);
+    EXPECT_TRUE(GameConstants::IsPlayerMoving);
+    EXPECT_GT(rig.player.Position().z, 0.5f);
+    // With nothing on the track but the nudge behind it, it stays near the middle.
+    for (int i = 0; i < 60; ++i) world.Frame(kFrame);
+    EXPECT_LT(std::abs(rig.player.Position().x), 1.0f);
+}
+
+// Walls on the line the player starts on, one on each side further on: the bot weaves
+// between them, and its parts, which trail along its path, get through too.
+TEST_F(BotRun, SteersAroundWallsAndKeepsItsParts) {
+    auto t = Track();
+    for (float z : {8.0f, 10.0f}) t.Cone({0, 0, z});
+    t.Obstacle({0, 0, 25});
+    t.Obstacle({-3, 0, 40});
+    t.Obstacle({3, 0, 55});
+    ASSERT_EQ(Play(), glz::RunEnd::EndLine) << watch->EndText();
+    EXPECT_EQ(watch->Now().stack, 3);
+    EXPECT_EQ(watch->Lost(), 0);
+}
+
+TEST_F(BotRun, FetchesPartsAndCashOffToEitherSide) {
+    auto t = Track();
+    for (float z : {15.0f, 17.0f, 19.0f}) t.Cone({-3.5f, 0, z});
+    t.Cash({3.5f, 0, 45});
+    ASSERT_EQ(Play(), glz::RunEnd::EndLine) << watch->EndText();
+    EXPECT_EQ(watch->Collected(), 4);  // the starting cone and the three
+    for (const glz::TrackThing& thing : glz::ScanTrack(world))
+        EXPECT_NE(thing.kind, glz::ThingKind::Cash) << "the cash was left on the track";
+}
+
+// A drop on the straight line between parts: the bot goes round it with the whole stack and
+// comes back for the parts beyond.
+TEST_F(BotRun, GoesRoundADropAndBackForThePartsBeyond) {
+    auto t = Track();
+    for (float z : {8.0f, 10.0f}) t.Cone({0, 0, z});
+    t.Drop({0, 0, 30});
+    for (float z : {50.0f, 52.0f}) t.Cone({0, 0, z});
+    ASSERT_EQ(Play(), glz::RunEnd::EndLine) << watch->EndText();
+    EXPECT_EQ(watch->Lost(), 0);
+    EXPECT_EQ(watch->Now().stack, 5);
+}
+
+// A wall across the whole track leaves no way round: the run fails there, and the watch
+// names the wall.
+TEST_F(BotRun, AWallAcrossTheTrackEndsTheRunAndIsNamed) {
+    auto t = Track();
+    for (float x : {-4.0f, 0.0f, 4.0f}) t.Obstacle({x, 0, 30});
+    EXPECT_EQ(Play(), glz::RunEnd::Failed);
+    EXPECT_NE(watch->EndText().find("hit an obstacle (Wall at x"), std::string::npos) << watch->EndText();
+    EXPECT_LT(watch->Now().at.z, 30);
+}
+
+// A drop across the whole track takes the parts that cross it; finish slots take one each.
+// Every part that came into the stack is accounted for once.
+TEST_F(BotRun, WatchTellsLostPartsFromPartsHandedOver) {
+    auto t = Track();
+    for (int i = 0; i < 4; ++i) t.Cone({0, 0, 8 + 1.5f * static_cast<float>(i)});
+    t.Drop({0, 0, 25}, 12);
+    for (int i = 0; i < 4; ++i) t.Cone({0, 0, 35 + 1.5f * static_cast<float>(i)});
+    for (float z : {55.0f, 57.0f}) t.FinishSlot({0, 0, z});
+    ASSERT_EQ(Play(), glz::RunEnd::EndLine) << watch->EndText();
+    EXPECT_GT(watch->Lost(), 0);
+    EXPECT_EQ(watch->HandedOver(), 2);
+    EXPECT_EQ(watch->Collected(), watch->Lost() + watch->HandedOver() + watch->Now().stack);
+}
+
+TEST(TrackScan, TagsMeanWhatTheyMeanToAPlayer) {
+    struct Case {
+        const char* tag;
+        std::optional<glz::ThingKind> kind;
+    };
+    const Case cases[] = {
+        {"Coin", glz::ThingKind::Part},          {"Cash", glz::ThingKind::Cash},
+        {"JuiceGate", glz::ThingKind::GoodGate}, {"ToppingGate", glz::ThingKind::GoodGate},
+        {"FanGate", glz::ThingKind::BadGate},    {"FreezeGate", glz::ThingKind::PlainGate},
+        {"Pack", glz::ThingKind::PlainGate},     {"Obstacle", glz::ThingKind::Obstacle},
+        {"Drop", glz::ThingKind::Drop},          {"EndLine", glz::ThingKind::EndLine},
+        {"Untagged", std::nullopt},              {"Player", std::nullopt},
+    };
+    for (const Case& c : cases) EXPECT_EQ(glz::KindOfTag(c.tag), c.kind) << c.tag;
+}
+
+}  // namespace
