@@ -47,16 +47,36 @@ void BuildHand(eng::World& w, eng::GameObject player, SnakeController& snake) {
     snake.handTrailMaterial = HandTrailMaterials();
 }
 
-eng::GameObject PowerupIcon(eng::World& w, eng::GameObject canvas, const char* name, eng::Color tint) {
+// Child 0 is the fill the run counts down; the dark square behind it and the caption under
+// it only say what the icon is.
+eng::GameObject PowerupIcon(eng::World& w, eng::GameObject canvas, const char* name, const char* caption,
+                            eng::Color tint) {
     eng::GameObject icon = HiddenChild(w, canvas, name);
     Rect(icon, {0.8f, 0.8f}, {-0.9f, 2.5f});
+    auto* back = icon.AddComponent<eng::Image>();
+    back->color = ui::kShade;
+    back->raycastTarget = false;
     eng::GameObject fill = Child(w, icon, "Fill");
-    Rect(fill, {0.8f, 0.8f});
+    Rect(fill, {0.7f, 0.7f});
     auto* image = fill.AddComponent<eng::Image>();
     image->color = tint;
     image->fillMethod = eng::Image::FillMethod::Radial360;
     image->fillOrigin = 2;
     image->raycastTarget = false;
+    eng::GameObject label = Child(w, icon, "Caption", {0, 0.65f, 0});
+    label.SetLocalScale({0.05f, 0.05f, 0.05f});
+    Rect(label, {36, 8});
+    auto* band = label.AddComponent<eng::Image>();
+    band->color = ui::kShade;
+    band->raycastTarget = false;
+    eng::GameObject words = Child(w, label, "CaptionText");
+    Rect(words, {36, 8});
+    auto* text = words.AddComponent<eng::Text>();
+    text->SetText(caption);
+    text->fontSize = 6;
+    text->bold = true;
+    text->color = eng::Color::White();
+    text->raycastTarget = false;
     return icon;
 }
 
@@ -72,8 +92,8 @@ void BuildCashLabel(eng::World& w, eng::GameObject player, SnakeController& snak
     eng::GameObject canvas = Child(w, player, "CashCanvas", {1, 1, 0});
     canvas.AddComponent<eng::Canvas>()->renderMode = eng::Canvas::RenderMode::WorldSpace;
     Rect(canvas, {4, 3}, {1, 1});
-    // Popups start just over the label, a little nearer the camera so they pass in front of it.
-    Rect(Child(w, canvas, "PopupAnchor", {0, 0, -0.5f}), {1, 1}, {-1, 2.2f});
+    // Popups start beside the label, on its right, so a burst of them never hides the total.
+    Rect(Child(w, canvas, "PopupAnchor", {0, 0, -0.3f}), {1, 1}, {1.0f, 1.8f});
     eng::GameObject frame = Child(w, canvas, "CashFrame");
     auto* frameRect = frame.AddComponent<eng::RectTransform>();
     frameRect->anchorMin = frameRect->anchorMax = {1, 1};
@@ -94,8 +114,8 @@ void BuildCashLabel(eng::World& w, eng::GameObject player, SnakeController& snak
     text->SetText("$1");
     label.AddComponent<RestScale>();
     snake.m_cashText = text;
-    snake.MagnetImg = PowerupIcon(w, canvas, "MagnetImg", {0.9f, 0.2f, 0.2f});
-    snake.ShieldImg = PowerupIcon(w, canvas, "ShieldImg", {0.3f, 0.6f, 1.0f});
+    snake.MagnetImg = PowerupIcon(w, canvas, "MagnetImg", "MAGNET", {0.95f, 0.25f, 0.25f});
+    snake.ShieldImg = PowerupIcon(w, canvas, "ShieldImg", "SHIELD", {0.3f, 0.6f, 1.0f});
 }
 
 void BuildTutorialAndParticle(eng::World& w, eng::GameObject player, SnakeController& snake) {

@@ -18,10 +18,10 @@ namespace {
 eng::AnimatorControllerRef MakePopupFade() {
     auto clip = std::make_shared<eng::AnimationClip>();
     clip->name = "PopupFade";
-    clip->length = 0.75f;
+    clip->length = 0.6f;
     clip->loop = false;
-    clip->AddCurve("", eng::AnimatedProperty::Alpha, {{0, ui::kShade.a}, {0.4f, ui::kShade.a}, {0.7f, 0}});
-    clip->AddCurve("Text", eng::AnimatedProperty::Alpha, {{0, 1}, {0.45f, 1}, {0.75f, 0}});
+    clip->AddCurve("", eng::AnimatedProperty::Alpha, {{0, ui::kShade.a}, {0.25f, ui::kShade.a}, {0.5f, 0}});
+    clip->AddCurve("Text", eng::AnimatedProperty::Alpha, {{0, 1}, {0.3f, 1}, {0.6f, 0}});
     auto c = std::make_shared<eng::AnimatorController>();
     c->AddState("Fade", clip);
     return c;
@@ -42,10 +42,10 @@ eng::GameObject BuildPricePopup(eng::World& world, eng::GameObject parent) {
     constexpr float kTextScale = 0.1f;
     eng::GameObject root = NewRoot(world, parent, "PricePopup");
     root.SetLocalRotation(eng::Quat::Euler(30, 0, 0));
-    root.AddComponent<eng::RectTransform>()->SetSizeDelta({1.9f, 0.8f});
+    root.AddComponent<eng::RectTransform>()->SetSizeDelta({1.7f, 0.75f});
     eng::GameObject label = Child(world, root, "Text");
     label.SetLocalScale({kTextScale, kTextScale, kTextScale});
-    label.AddComponent<eng::RectTransform>()->SetSizeDelta({19, 8});
+    label.AddComponent<eng::RectTransform>()->SetSizeDelta({17, 7.5f});
     auto* text = label.AddComponent<eng::Text>();
     text->fontSize = 7;
     text->bold = true;

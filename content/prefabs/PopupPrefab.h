@@ -15,7 +15,7 @@ namespace content {
 
 inline constexpr int kPopupPoolSize = 10;
 
-// The popup's fade: it holds, then fades the backing and the text to nothing by 0.75 s.
+// The popup's fade: it holds, then fades the backing and the text to nothing by 0.6 s.
 eng::AnimatorControllerRef PopupFadeController();
 
 eng::GameObject BuildPricePopup(eng::World& world, eng::GameObject parent = {});

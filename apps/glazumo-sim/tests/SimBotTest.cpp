@@ -56,8 +56,9 @@ protected:
     BotRun() {
         ResetShared();
         content::BuildSoundManager(world, content::SharedGameClips());
-        content::BuildCameraRig(world);
+        eng::GameObject camera = content::BuildCameraRig(world);
         rig = content::BuildPlayer(world);
+        if (auto* follow = camera.GetComponent<FollowCamera>()) follow->targets = {rig.player.Child(0), rig.player.Child(0)};
         content::BuildGameManager(world, rig, content::SharedGameClips());
         levelTemplate = content::BuildBareLevelTemplate(world, 100, 90);
         Track().EndLine(kEndLineZ);
