@@ -28,9 +28,9 @@ void BuildScoopPlaces(eng::World& w, eng::GameObject body) {
         Child(w, body, "ScoopPlace" + std::to_string(i), {0, kScoopBase + kScoopStep * i, 0});
 }
 
-eng::GameObject BuildShell(eng::World& w, eng::GameObject body, PartSpec::Shape shape) {
+eng::GameObject BuildShell(eng::World& w, eng::GameObject body, PartRecipe::Shape shape) {
     const Surfaces& s = Surface();
-    if (shape == PartSpec::Shape::Cone) {
+    if (shape == PartRecipe::Shape::Cone) {
         eng::GameObject cone = MeshChild(w, body, "ConeBody", ConeMesh(0.4f, 1.2f), s.cone, {0, 0.6f, 0}, false);
         cone.SetLocalRotation(eng::Quat::Euler(180, 0, 0));  // the point goes down
         return cone;
@@ -87,25 +87,25 @@ void BuildBox(eng::World& w, eng::GameObject root) {
 
 }  // namespace
 
-eng::GameObject BuildPart(eng::World& world, const PartSpec& spec, eng::GameObject parent) {
-    eng::GameObject root = NewRoot(world, parent, spec.name);
-    root.SetTag(spec.tag);
+eng::GameObject BuildPart(eng::World& world, const PartRecipe& recipe, eng::GameObject parent) {
+    eng::GameObject root = NewRoot(world, parent, recipe.name);
+    root.SetTag(recipe.tag);
     AddKinematicBody(root);
     AddTriggerBox(root, {1.0f, 1.6f, 1.0f}, {0, 0.8f, 0});
     root.AddComponent<eng::Animator>()->controller = PartWobbleController();
     auto* part = root.AddComponent<SnakeBody>();
-    part->m_price = spec.price;
-    part->is_packed = spec.packed;
+    part->m_price = recipe.price;
+    part->is_packed = recipe.packed;
 
     eng::GameObject body = Child(world, root, "Body");
     BuildScoopPlaces(world, body);
-    part->m_Cone = BuildShell(world, body, spec.shape);
+    part->m_Cone = BuildShell(world, body, recipe.shape);
     part->m_scoops = BuildScoops(world, body);
     BuildToppings(world, body, *part);
     BuildPopsicle(world, body, *part);
     part->freezeParticle = AddBurst(world, root, "FreezeParticle", {0.8f, 0.95f, 1.0f});
     part->juiceParticle = AddBurst(world, root, "JuiceParticle", eng::Color::White());
-    if (spec.packed) BuildBox(world, root);
+    if (recipe.packed) BuildBox(world, root);
     Finish(root);
     return root;
 }
@@ -113,23 +113,23 @@ eng::GameObject BuildPart(eng::World& world, const PartSpec& spec, eng::GameObje
 eng::GameObject BuildConePart(eng::World& world, eng::GameObject parent) { return BuildPart(world, {}, parent); }
 
 eng::GameObject BuildDonutPart(eng::World& world, eng::GameObject parent) {
-    PartSpec spec;
-    spec.name = "Dounut_Glazed";
-    spec.shape = PartSpec::Shape::Donut;
-    return BuildPart(world, spec, parent);
+    PartRecipe recipe;
+    recipe.name = "Dounut_Glazed";
+    recipe.shape = PartRecipe::Shape::Donut;
+    return BuildPart(world, recipe, parent);
 }
 
 eng::GameObject BuildPackedConePart(eng::World& world, eng::GameObject parent) {
-    PartSpec spec;
-    spec.name = "Cone_Packed";
-    spec.packed = true;
-    return BuildPart(world, spec, parent);
+    PartRecipe recipe;
+    recipe.name = "Cone_Packed";
+    recipe.packed = true;
+    return BuildPart(world, recipe, parent);
 }
 
 eng::GameObject BuildStartingPart(eng::World& world, eng::GameObject parent) {
-    PartSpec spec;
-    spec.name = "Dounut_Cone";
-    eng::GameObject root = BuildPart(world, spec, parent);
+    PartRecipe recipe;
+    recipe.name = "Dounut_Cone";
+    eng::GameObject root = BuildPart(world, recipe, parent);
     // Built after the part is finished: these are plain hidden decorations, nothing wakes.
     eng::GameObject place = root.Child(0).Child(0);
     const Surfaces& s = Surface();
@@ -145,10 +145,10 @@ eng::GameObject BuildStartingPart(eng::World& world, eng::GameObject parent) {
 }
 
 eng::GameObject BuildBetterPart(eng::World& world, int shapeIndex, eng::GameObject parent) {
-    PartSpec spec;
-    spec.name = "Cone_Better" + std::to_string(shapeIndex);
-    spec.tag = "Untagged";
-    return BuildPart(world, spec, parent);
+    PartRecipe recipe;
+    recipe.name = "Cone_Better" + std::to_string(shapeIndex);
+    recipe.tag = "Untagged";
+    return BuildPart(world, recipe, parent);
 }
 
 }  // namespace content

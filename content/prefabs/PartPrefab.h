@@ -21,7 +21,7 @@ class World;
 
 namespace content {
 
-struct PartSpec {
+struct PartRecipe {
     enum class Shape { Cone, Donut };
     // Names matter: "Cone" in a name makes a part a cone for the juice gates and the topping
     // refresh; "Dounut_" marks the starting part.
@@ -37,8 +37,8 @@ inline constexpr int kScoopSlots = 5;
 inline constexpr int kPopsicleLayers = 5;
 inline constexpr int kBoxChild = 10;
 
-// A part built to the spec: a template when parent is none, else a live child of parent.
-eng::GameObject BuildPart(eng::World& world, const PartSpec& spec, eng::GameObject parent = {});
+// A part built to the recipe: a template when parent is none, else a live child of parent.
+eng::GameObject BuildPart(eng::World& world, const PartRecipe& recipe, eng::GameObject parent = {});
 
 eng::GameObject BuildConePart(eng::World& world, eng::GameObject parent = {});
 eng::GameObject BuildDonutPart(eng::World& world, eng::GameObject parent = {});

@@ -66,9 +66,9 @@ eng::GameObject BuildMovingMagnetPickup(eng::World& world, eng::GameObject paren
 }
 
 eng::GameObject BuildMovingCone(eng::World& world, eng::GameObject parent) {
-    PartSpec spec;
-    spec.name = "MovingCone";
-    eng::GameObject root = BuildPart(world, spec, parent);
+    PartRecipe recipe;
+    recipe.name = "MovingCone";
+    eng::GameObject root = BuildPart(world, recipe, parent);
     root.AddComponent<PickupMovement>();
     return root;
 }

@@ -5,7 +5,6 @@
 #include "content/prefabs/Effects.h"
 #include "content/prefabs/PartPrefab.h"
 #include "content/prefabs/PopupPrefab.h"
-#include "content/prefabs/RestScale.h"
 #include "engine/components/MeshRenderer.h"
 #include "engine/components/ParticleSystem.h"
 #include "engine/components/TrailRenderer.h"
@@ -112,7 +111,6 @@ void BuildCashLabel(eng::World& w, eng::GameObject player, SnakeController& snak
     text->color = ui::kGold;
     text->raycastTarget = false;
     text->SetText("$1");
-    label.AddComponent<RestScale>();
     snake.m_cashText = text;
     snake.MagnetImg = PowerupIcon(w, canvas, "MagnetImg", "MAGNET", {0.95f, 0.25f, 0.25f});
     snake.ShieldImg = PowerupIcon(w, canvas, "ShieldImg", "SHIELD", {0.3f, 0.6f, 1.0f});

@@ -108,6 +108,7 @@ private:
     // that may start tweens and so move the array: past such a call, tweens go by index.
     void Step(std::size_t index, float dt);
     void Begin(std::size_t index, GameObject obj);
+    void TakeOverRest(std::size_t index);
     void Apply(TweenData& t, GameObject obj, float eased, bool done);
     void ApplyRotation(TweenData& t, GameObject obj, float eased, bool done);
     void ApplyEffect(TweenData& t, GameObject obj, float eased, bool done);

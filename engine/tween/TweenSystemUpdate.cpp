@@ -89,6 +89,30 @@ void TweenSystem::Begin(std::size_t i, GameObject obj) {
         case TweenKind::ShakeScale: p.shake.start = obj.LocalScale(); break;
         case TweenKind::Value: break;
     }
+    TakeOverRest(i);
+}
+
+// A punch or shake oscillates around a rest value. One that starts while another of the same
+// kind still swings the same target would take the swung value as its rest and end there, so
+// quick punches would ratchet the target ever larger. Instead the new one takes over: it
+// keeps the running one's rest, and the running one stops where it is, without completing.
+void TweenSystem::TakeOverRest(std::size_t i) {
+    TweenData& t = tweens_[i];
+    const bool punch = t.kind == TweenKind::PunchPosition || t.kind == TweenKind::PunchScale ||
+                       t.kind == TweenKind::PunchRotation;
+    const bool shake = t.kind == TweenKind::ShakePosition || t.kind == TweenKind::ShakeScale;
+    if (!punch && !shake) return;
+    for (std::size_t j = 0; j < i; ++j) {
+        TweenData& old = tweens_[j];
+        if (old.dead || !old.started || old.kind != t.kind || !(old.target == t.target)) continue;
+        if (punch) {
+            t.params.punch.start = old.params.punch.start;
+            t.params.punch.startRotation = old.params.punch.startRotation;
+        } else {
+            t.params.shake.start = old.params.shake.start;
+        }
+        MarkDead(old);
+    }
 }
 
 void TweenSystem::Apply(TweenData& t, GameObject obj, float e, bool done) {

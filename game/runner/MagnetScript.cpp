@@ -2,7 +2,7 @@
 
 #include "engine/physics/BoxCollider.h"
 #include "game/flow/GameManager.h"
-#include "game/flow/SoundManager.h"
+#include "game/flow/Feedback.h"
 #include "game/runner/SnakeController.h"
 
 void MagnetScript::Start() {
@@ -17,9 +17,7 @@ void MagnetScript::OnTriggerEnter(eng::Collider& other) {
     SnakeController* snake = Player.Get();
     eng::GameObject o = other.gameObject();
     if (!own || !own->IsActiveAndEnabled() || !snake || !o.CompareTag("Coin")) return;
-    SoundManager* sound = SoundManager::Instance.Get();
-    GameManager* gm = GameManager::inst.Get();
-    if (sound && gm) sound->Play(gm->s_stackAdd);
+    feedback::PlayClip(&GameManager::s_stackAdd);
     snake->GrowSnake(o, true);
     o.SetTag("Untagged");
 }

@@ -1,4 +1,6 @@
 #include "game/runner/SnakeBody.h"
+#include "game/camera/CameraShake.h"
+#include "game/flow/Feedback.h"
 
 #include "engine/components/Animator.h"
 #include "engine/physics/Collider.h"
@@ -59,14 +61,14 @@ void SnakeBody::OnTriggerEnter(eng::Collider& other) {
 // Rows 1 and 2: loose parts and cash.
 bool SnakeBody::PickupContact(eng::GameObject other, const std::string& tag) {
     if (tag == "Coin") {
-        PlayClip(&GameManager::s_stackAdd);
+        feedback::PlayClip(&GameManager::s_stackAdd);
         if (auto* c = Controller()) c->GrowSnake(other, true);
         Untag(other);
         return true;
     }
     if (tag == "Cash") {
         Untag(other);
-        Haptic(plat::HapticType::MediumImpact);
+        feedback::Haptic(plat::HapticType::MediumImpact);
         SnakeController::m_cash += 2;
         if (auto* c = Controller()) {
             c->ItemPricePopup(2);
@@ -113,14 +115,14 @@ bool SnakeBody::HazardContact(eng::GameObject other, const std::string& tag) {
 bool SnakeBody::FinishContact(eng::GameObject other, const std::string& tag) {
     SnakeController* c = Controller();
     if (tag == "Finish") {
-        Haptic(plat::HapticType::RigidImpact);
+        feedback::Haptic(plat::HapticType::RigidImpact);
         Untag(other);
         if (c) c->PassDonut(IndexInStack(), other.Child(1));
         return true;
     }
     if (tag == "EndLine") {
         Untag(other);
-        Haptic(plat::HapticType::MediumImpact);
+        feedback::Haptic(plat::HapticType::MediumImpact);
         if (c) c->CompleteLevel();
         return true;
     }
@@ -132,8 +134,8 @@ bool SnakeBody::FinishContact(eng::GameObject other, const std::string& tag) {
     // A drop acts once per fall and not at all under the shield; otherwise it falls through.
     if (tag == "Drop" && !once_gate && !ShieldOn()) {
         KillTweens();
-        Haptic(plat::HapticType::RigidImpact);
-        PlayClip(&GameManager::s_stackAdd);
+        feedback::Haptic(plat::HapticType::RigidImpact);
+        feedback::PlayClip(&GameManager::s_stackAdd);
         if (c) c->RemoveBodyPart(IndexInStack(), true, false);
         once_gate = true;
         return true;
@@ -168,8 +170,8 @@ bool SnakeBody::FinishContact(eng::GameObject other, const std::string& tag) {
 bool SnakeBody::PackedSkippedContact(eng::GameObject other, const std::string& tag) {
     if (tag == "Thief") {
         KillTweens();
-        Haptic(plat::HapticType::RigidImpact);
-        PlayClip(&GameManager::s_thief);
+        feedback::Haptic(plat::HapticType::RigidImpact);
+        feedback::PlayClip(&GameManager::s_thief);
         Untag(gameObject());
         Untag(other);
         is_attached = false;
@@ -198,7 +200,7 @@ void SnakeBody::BreakObstacle(eng::GameObject obstacle) {
 // With a rewarded ad ready the magnet is paid for by watching it: the run waits until the
 // reward comes. Without a game manager to show the ad, the magnet is simply given.
 void SnakeBody::TakeMagnet(eng::GameObject magnet) {
-    Haptic(plat::HapticType::RigidImpact);
+    feedback::Haptic(plat::HapticType::RigidImpact);
     magnet.SetActive(false);
     GameManager* gm = GameManager::inst.Get();
     const bool adReady = GameConstants::isMaxRewardedAdReady || GameConstants::isAdmobRewardedAdReady;
@@ -223,14 +225,14 @@ void SnakeBody::Sell(eng::GameObject sellPoint) {
     if (auto* col = gameObject().GetComponent<eng::Collider>()) col->SetEnabled(false);
     const eng::Vec3 direction = sellPoint.Child(0).Position() - sellPoint.Position();
     if (auto* c = Controller()) c->SellDonut(IndexInStack(), direction);
-    LittleShake();
+    feedback::Shake(&CameraShake::LittleShake);
 }
 
 // Obstacles and teeth throw the part up and off the stack.
 void SnakeBody::Cut() {
-    PlayClip(&GameManager::s_knifeCut);
+    feedback::PlayClip(&GameManager::s_knifeCut);
     if (auto* c = Controller()) c->RemoveBodyPart(IndexInStack(), false, false);
-    LittleShake();
+    feedback::Shake(&CameraShake::LittleShake);
 }
 
 // Leaving a gate puts the part back on the track's level and opens it to the next gate.

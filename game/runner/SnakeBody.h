@@ -124,7 +124,4 @@ private:
     void SetAnimatorEnabled(eng::GameObject obj, bool enabled) const;
     // The material at `index` of the game manager's donutMaterials, or none.
     eng::MaterialRef DonutMaterial(int index) const;
-    void PlayClip(eng::AudioClipRef GameManager::*clip) const;
-    void LittleShake() const;
-    static void Haptic(plat::HapticType type);
 };

@@ -5,6 +5,7 @@
 #include "engine/scene/World.h"
 #include "engine/tween/TweenSystem.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/Feedback.h"
 #include "game/runner/SnakeBody.h"
 #include "game/runner/SnakeController.h"
 #include "game/state/GameConstants.h"
@@ -44,10 +45,10 @@ void SnakeBody::Punch() { GetWorld().Tweens().PunchScale(gameObject(), {0.6f, 0.
 
 // The haptic answers the gate even when the part has no scoop to put the cream on.
 void SnakeBody::AddCream() {
-    Haptic(plat::HapticType::RigidImpact);
+    feedback::Haptic(plat::HapticType::RigidImpact);
     if (!donutLayer.hasCream && scoopCount > 0) {
         Slow();
-        PlayClip(&GameManager::s_freeze);
+        feedback::PlayClip(&GameManager::s_freeze);
         m_cream.SetActive(true);
         donutLayer.hasCream = true;
         m_cherry.SetLocalPosition({0, 0, 1});
@@ -61,9 +62,9 @@ void SnakeBody::AddCream() {
 // On a popsicle the chocolate is a coating that takes the place of the bare stick.
 void SnakeBody::AddChocoCream() {
     if (donutLayer.hasChocoCream || scoopCount <= 0) return;
-    Haptic(plat::HapticType::RigidImpact);
+    feedback::Haptic(plat::HapticType::RigidImpact);
     Slow();
-    PlayClip(&GameManager::s_freeze);
+    feedback::PlayClip(&GameManager::s_freeze);
     Earn(Score() + 2);
     if (IsCone()) {
         m_chocoCream.SetActive(true);
@@ -79,11 +80,11 @@ void SnakeBody::AddChocoCream() {
 
 // A cherry does not slow the player; a landed cherry gives a second haptic.
 void SnakeBody::AddCherry() {
-    Haptic(plat::HapticType::RigidImpact);
+    feedback::Haptic(plat::HapticType::RigidImpact);
     if (!donutLayer.hasCherry && scoopCount > 0) {
-        Haptic(plat::HapticType::RigidImpact);
+        feedback::Haptic(plat::HapticType::RigidImpact);
         donutLayer.hasCherry = true;
-        PlayClip(&GameManager::s_freeze);
+        feedback::PlayClip(&GameManager::s_freeze);
         m_cherry.SetActive(true);
         Earn(Score() + 2);
     }
@@ -103,8 +104,8 @@ void SnakeBody::AddDressing(bool DonutLayer::*flag, eng::GameObject coneObject,
                             eng::GameObject barObject, int earn) {
     if (donutLayer.*flag || scoopCount <= 0) return;
     Slow();
-    Haptic(plat::HapticType::RigidImpact);
-    PlayClip(&GameManager::s_freeze);
+    feedback::Haptic(plat::HapticType::RigidImpact);
+    feedback::PlayClip(&GameManager::s_freeze);
     Punch();
     Earn(Score() + earn);
     once_gate = true;
@@ -123,7 +124,7 @@ void SnakeBody::AddDressing(bool DonutLayer::*flag, eng::GameObject coneObject,
 // part's animator instead.
 void SnakeBody::AddScoop(int matIndex) {
     Slow();
-    Haptic(plat::HapticType::RigidImpact);
+    feedback::Haptic(plat::HapticType::RigidImpact);
     if (!IsConePart()) return;  // only cones took the juice particle's settings
 
     const eng::MaterialRef material = DonutMaterial(matIndex);
@@ -132,7 +133,7 @@ void SnakeBody::AddScoop(int matIndex) {
 
     if (scoopCount < m_scoops.ChildCount() - 1) {
         donutLayer.hasBottomJuice = true;
-        PlayClip(&GameManager::s_freeze);
+        feedback::PlayClip(&GameManager::s_freeze);
         eng::GameObject slot = m_scoops.Child(scoopCount);
         slot.SetActive(true);
         SetMaterialOf(slot, material);
@@ -166,8 +167,8 @@ void SnakeBody::SetToppingTransform() {
 void SnakeBody::Freeze() {
     if (donutLayer.isFreeze || scoopCount <= 0) return;
     Slow();
-    Haptic(plat::HapticType::Warning);
-    PlayClip(&GameManager::s_freeze);
+    feedback::Haptic(plat::HapticType::Warning);
+    feedback::PlayClip(&GameManager::s_freeze);
     donutLayer.isFreeze = true;
     if (freezeParticle) freezeParticle->Play();
     Earn(1);  // a fixed earning: the score boost does not apply to frost
@@ -213,8 +214,8 @@ void SnakeBody::ConeToPopsicle() {
     m_scoops.SetActive(false);
     m_Cone.SetActive(false);
     m_Popsicle.SetActive(true);
-    Haptic(plat::HapticType::RigidImpact);
-    PlayClip(&GameManager::s_freeze);
+    feedback::Haptic(plat::HapticType::RigidImpact);
+    feedback::PlayClip(&GameManager::s_freeze);
     auto& tweens = GetWorld().Tweens();
     tweens.RotateBy(gameObject(), eng::Vec3::Up(), 360.0f, 1.5f).SetEase(eng::Ease::InOutCubic);
     tweens.PunchScale(gameObject(), {0.5f, 0.5f, 0.5f}, 1.0f);

@@ -1,6 +1,7 @@
 // The stack: the hand and the first part, the trailing, adding and knocking off parts, the cash
 // label, the price popups, the growth punch, the better shape and the speed helpers.
 #include "game/runner/SnakeController.h"
+#include "game/flow/Feedback.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -143,7 +144,7 @@ void SnakeController::TrailParts(float dt) {
 
 void SnakeController::GrowSnake(eng::GameObject part, bool gravity) {
     if (!part) return;
-    Haptic(plat::HapticType::MediumImpact);
+    feedback::Haptic(plat::HapticType::MediumImpact);
     BodyParts.push_back(part);
     if (auto* rb = part.GetComponent<eng::Rigidbody>()) rb->useGravity = gravity;
     if (auto* body = part.GetComponent<SnakeBody>()) body->is_attached = true;
@@ -175,7 +176,7 @@ eng::Routine SnakeController::GrowthPunch() {
 }
 
 void SnakeController::RemoveBodyPart(int a, bool down, bool fly) {
-    Haptic(plat::HapticType::MediumImpact);
+    feedback::Haptic(plat::HapticType::MediumImpact);
     if (a < 0 || a > static_cast<int>(BodyParts.size()) - 1) return;
     auto at = BodyParts.begin() + a;
     eng::GameObject part = *at;
@@ -207,7 +208,7 @@ void SnakeController::RemoveBodyPart(int a, bool down, bool fly) {
 // volume on the very next step, since they start from the player's position.
 void SnakeController::RemoveBodyParts(int a) {
     if (a < 0) return;
-    Haptic(plat::HapticType::Warning);
+    feedback::Haptic(plat::HapticType::Warning);
     eng::GameObject self = gameObject();
     int sum = 0;
     for (int n = 0; n < a; ++n) {

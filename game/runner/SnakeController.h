@@ -167,12 +167,9 @@ private:
     ::PlayerMovement* Movement() const;
     static GameManager* Manager();
     static int PriceOf(eng::GameObject part);
-    static void Haptic(plat::HapticType type);
-    static void PlayClip(eng::AudioClipRef GameManager::*clip);
     static void CameraMinDistance(float d);
     static void CameraOffset(eng::Vec3 offset);
     static void CameraOffsetX(float x);
     static void CameraEndView(bool on);
     static void CameraTargets(eng::GameObject target);
-    static void CameraBigShake();
 };

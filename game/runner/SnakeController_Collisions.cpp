@@ -9,6 +9,8 @@
 #include "engine/touch/TouchDrag.h"
 #include "engine/tween/TweenSystem.h"
 #include "game/flow/GameManager.h"
+#include "game/camera/CameraShake.h"
+#include "game/flow/Feedback.h"
 #include "game/runner/PlayerMovement.h"
 #include "game/runner/SnakeController.h"
 #include "game/state/GameConstants.h"
@@ -31,12 +33,12 @@ void SnakeController::OnTriggerEnter(eng::Collider& other) {
     const std::string tag = o.Tag();
     GameManager* gm = Manager();
     if (tag == "Coin") {
-        PlayClip(&GameManager::s_stackAdd);
+        feedback::PlayClip(&GameManager::s_stackAdd);
         GrowSnake(o, true);
         o.SetTag("Untagged");
     } else if (tag == "Cash") {
         o.SetTag("Untagged");
-        Haptic(plat::HapticType::MediumImpact);
+        feedback::Haptic(plat::HapticType::MediumImpact);
         m_cash += 2;
         ItemPricePopup(2);
         UpdateScore(m_cash);
@@ -46,7 +48,7 @@ void SnakeController::OnTriggerEnter(eng::Collider& other) {
     } else if (tag == "Finish") {
         HandleFinishSlot(o);
     } else if (tag == "EndLine") {
-        Haptic(plat::HapticType::MediumImpact);
+        feedback::Haptic(plat::HapticType::MediumImpact);
         GameConstants::isTrucking = false;
         GameConstants::IsPlayerMoving = false;
         DisableMagnetBox(magnetCollider);
@@ -59,7 +61,7 @@ void SnakeController::OnTriggerEnter(eng::Collider& other) {
         GameConstants::IsPlayerMoving = false;
         DisableMagnetBox(magnetCollider);
         o.SetTag("Untagged");
-        Haptic(plat::HapticType::Success);
+        feedback::Haptic(plat::HapticType::Success);
         if (gm) gm->ScoreMultiplier();
     } else if (tag == "Char") {
         if (!GameConstants::IsPlayerMoving) return;
@@ -71,7 +73,7 @@ void SnakeController::OnTriggerEnter(eng::Collider& other) {
     } else if (tag == "Magnet") {
         HandleMagnetPickup(o);
     } else if (tag == "Drop" && !gateCrossed) {
-        Haptic(plat::HapticType::RigidImpact);
+        feedback::Haptic(plat::HapticType::RigidImpact);
         gateCrossed = true;
         if (::PlayerMovement* m = Movement()) m->jump = true;
     } else if (tag == "Unicorn_Button") {
@@ -81,11 +83,11 @@ void SnakeController::OnTriggerEnter(eng::Collider& other) {
 
 void SnakeController::HandleObstacle(eng::GameObject obstacle) {
     if (!GameConstants::IsPlayerMoving) return;
-    CameraBigShake();
+    feedback::Shake(&CameraShake::BigShake);
     if (!isShieldActive && !GameConstants::isTrucking) {
         // The run is lost: the player stops and can neither steer nor touch anything until a
         // revive turns both back on.
-        PlayClip(&GameManager::s_levelFail);
+        feedback::PlayClip(&GameManager::s_levelFail);
         GameConstants::IsPlayerMoving = false;
         SetOwnTrigger(false);
         SetTouchDrag(false);
@@ -152,7 +154,7 @@ eng::GameObject SnakeController::TakeTailPart() {
 }
 
 void SnakeController::HandleMagnetPickup(eng::GameObject pickup) {
-    Haptic(plat::HapticType::RigidImpact);
+    feedback::Haptic(plat::HapticType::RigidImpact);
     pickup.SetActive(false);
     GameManager* gm = Manager();
     if (!(GameConstants::isMaxRewardedAdReady || GameConstants::isAdmobRewardedAdReady) || !gm) {

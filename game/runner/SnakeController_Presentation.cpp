@@ -1,4 +1,4 @@
-// The stack's calls to the camera rig, the sound manager and the haptics. With no follow
+// The stack's calls to the camera rig. With no follow
 // camera, sound manager or gameplay manager in the scene the call does nothing.
 #include "game/camera/CameraShake.h"
 #include "game/camera/FollowCamera.h"
@@ -7,16 +7,6 @@
 #include "game/runner/SnakeController.h"
 #include "platform/Haptics.h"
 #include "platform/Services.h"
-
-// The haptics setting is the switch on the service itself.
-void SnakeController::Haptic(plat::HapticType type) { plat::Services::GetHaptics().Play(type); }
-
-// The clips are the gameplay manager's fields.
-void SnakeController::PlayClip(eng::AudioClipRef GameManager::*clip) {
-    SoundManager* sound = SoundManager::Instance.Get();
-    GameManager* gm = GameManager::inst.Get();
-    if (sound && gm) sound->Play(gm->*clip);
-}
 
 void SnakeController::CameraMinDistance(float d) {
     if (FollowCamera* cam = FollowCamera::instance.Get()) cam->minDistance = d;
@@ -38,8 +28,3 @@ void SnakeController::CameraTargets(eng::GameObject target) {
     if (FollowCamera* cam = FollowCamera::instance.Get()) cam->targets = {target, target};
 }
 
-void SnakeController::CameraBigShake() {
-    FollowCamera* cam = FollowCamera::instance.Get();
-    if (!cam) return;
-    if (auto* shake = cam->gameObject().GetComponent<CameraShake>()) shake->BigShake();
-}

@@ -2,6 +2,7 @@
 // strength and come back to it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/tween/ShakeState.h"
@@ -23,6 +24,22 @@ TEST(PunchWaveTest, FirstSwingPeaksAtTheFullVectorAndEverySwingReturnsToTheStart
 }
 
 class PunchTest : public TweenFixture {};
+
+TEST_F(PunchTest, QuickPunchesDoNotRatchetTheRestValue) {
+    // A label punched on every cash change: each punch starts mid-swing of the last.
+    box.SetLocalScale({1, 1, 1});
+    bool oldCompleted = false;
+    tweens.PunchScale(box, Vec3::All(1), 0.5f).OnComplete([&] { oldCompleted = true; });
+    for (int k = 0; k < 6; ++k) {
+        Frames(3);
+        tweens.PunchScale(box, Vec3::All(1), 0.5f);
+    }
+    float peak = 0;
+    Sample(0.6f, kDt, [&] { peak = std::max(peak, box.LocalScale().x); });
+    EXPECT_EQ(box.LocalScale(), Vec3(1, 1, 1));
+    EXPECT_LE(peak, 2.0f + 1e-4f);
+    EXPECT_FALSE(oldCompleted);  // taken over, not finished
+}
 
 TEST_F(PunchTest, PunchScaleReachesStartPlusVectorFirstAndEndsOnTheStart) {
     box.SetLocalScale({2, 2, 2});

@@ -1,0 +1,1 @@
+list(APPEND GLZ_GAME_SOURCES game/flow/Feedback.cpp)
