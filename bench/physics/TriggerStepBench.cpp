@@ -99,10 +99,16 @@ public:
     }
 
     void Step(long s) {
-        for (std::size_t i = 0; i < parts_.size(); ++i)
-            parts_[i].SetPosition(trail_.PartAt(s, static_cast<int>(i)));
+        WritePositions(s);
         world_.Physics().Step(kDt);
     }
+
+    // The world's share of a step: the chain's position writes.
+    void WritePositions(long s) {
+        for (std::size_t i = 0; i < parts_.size(); ++i)
+            parts_[i].SetPosition(trail_.PartAt(s, static_cast<int>(i)));
+    }
+    eng::World& World() { return world_; }
 
     // Colliders are numbered by creation: the statics first, then the parts.
     PairList Pairs() const {
@@ -229,6 +235,58 @@ void BM_TriggerStep(benchmark::State& state) {
     state.counters["pairs"] = static_cast<double>(bulletPairs) / nb;
     state.counters["checked_pairs"] = static_cast<double>(pairsSeen) / kVerifySteps;
 }
+
+// The floor under our step: what the world itself costs for the chain each step, with no
+// physics step at all. writes_us is the chain's SetPosition calls, take_us the hand-over of
+// the moved queue (which brings world poses up to date), pose_us one WorldPose and
+// parent_us one Parent per moved object: what the physics step must read of each.
+void BM_TriggerStepWorldCost(benchmark::State& state) {
+    const int statics = static_cast<int>(state.range(0));
+    const int parts = static_cast<int>(state.range(1));
+    const std::vector<StaticBox> track = MakeTrack(statics);
+    const Trail trail(static_cast<float>(statics) * kStaticSpacing);
+    OurScene ours(track, parts, trail);
+    long s = 0;
+    for (; s < kVerifySteps; ++s) ours.Step(s);
+    eng::World& world = ours.World();
+    std::vector<eng::ObjectId> moved;
+    world.TakeMovedColliderObjects(moved);
+    double writes = 0, take = 0, pose = 0, parent = 0, all = 0;
+    float sink = 0;
+    for (auto _ : state) {
+        auto t0 = std::chrono::steady_clock::now();
+        ours.WritePositions(s++);
+        auto t1 = std::chrono::steady_clock::now();
+        world.TakeMovedColliderObjects(moved);
+        auto t2 = std::chrono::steady_clock::now();
+        for (eng::ObjectId id : moved) sink += eng::GameObject(&world, id).WorldPose().position.z;
+        auto t3 = std::chrono::steady_clock::now();
+        for (eng::ObjectId id : moved) sink += eng::GameObject(&world, id).Parent() ? 1.0f : 0.0f;
+        auto t4 = std::chrono::steady_clock::now();
+        writes += Seconds(t1 - t0);
+        take += Seconds(t2 - t1);
+        pose += Seconds(t3 - t2);
+        parent += Seconds(t4 - t3);
+        all += Seconds(t4 - t0);
+        state.SetIterationTime(Seconds(t4 - t0));
+    }
+    benchmark::DoNotOptimize(sink);
+    const double n = static_cast<double>(state.iterations());
+    state.counters["writes_us"] = writes / n * 1e6;
+    state.counters["take_us"] = take / n * 1e6;
+    state.counters["pose_us"] = pose / n * 1e6;
+    state.counters["parent_us"] = parent / n * 1e6;
+    state.counters["world_us"] = all / n * 1e6;
+}
+
+BENCHMARK(BM_TriggerStepWorldCost)
+    ->ArgNames({"statics", "parts"})
+    ->Args({1000, 300})
+    ->Args({1000, 1000})
+    ->Args({10000, 300})
+    ->Args({10000, 1000})
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 BENCHMARK(BM_TriggerStep)
     ->ArgNames({"statics", "parts"})

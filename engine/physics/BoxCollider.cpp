@@ -29,8 +29,9 @@ WorldShape BoxCollider::ShapeAt(const Pose& pose) const {
     s.kind = WorldShape::Kind::Box;
     const Vec3 scale = pose.scale;
     s.rotation = pose.rotation;
-    s.center = pose.position;
-    if (Center() != Vec3::Zero()) s.center += s.rotation * scale.Scaled(Center());
+    s.poseRotation = pose.rotation;
+    s.poseScale = scale;
+    if (Center() != Vec3::Zero()) s.offset = s.rotation * scale.Scaled(Center());
     s.halfExtents = Abs(size_.Scaled(scale)) * 0.5f;
     s.axisAligned = IsIdentity(s.rotation);
     Vec3 e = s.halfExtents;
@@ -41,7 +42,8 @@ WorldShape BoxCollider::ShapeAt(const Pose& pose) const {
         Vec3 az = s.rotation * Vec3{0, 0, e.z};
         e = Abs(ax) + Abs(ay) + Abs(az);
     }
-    s.aabb = {s.center - e, s.center + e};
+    s.extent = e;
+    s.MoveTo(pose.position);
     return s;
 }
 

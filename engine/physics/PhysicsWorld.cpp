@@ -5,7 +5,6 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Slot.h"
 #include "engine/scene/World.h"
 
 namespace eng {
@@ -24,6 +23,7 @@ void PhysicsWorld::AddCollider(Collider& c) {
     } else {
         p = static_cast<std::uint32_t>(proxies_.size());
         proxies_.emplace_back();
+        shapes_.emplace_back();
     }
     Proxy& x = proxies_[p];
     x = Proxy{};
@@ -105,28 +105,41 @@ void PhysicsWorld::Sync() {
 void PhysicsWorld::RefreshObject(ObjectId id) {
     if (id.index >= objectFirst_.size()) return;
     for (std::uint32_t p = objectFirst_[id.index]; p != kNoProxy; p = proxies_[p].nextOnObject) {
-        if (!(proxies_[p].object == id)) continue;
-        proxies_[p].dirty = false;
-        Refresh(p, true);
+        Proxy& x = proxies_[p];
+        if (!(x.object == id)) continue;
+        // A volume whose shape also changed gets the full refresh from the dirty list.
+        if (!x.dirty) Refresh(p, false);
     }
 }
 
-void PhysicsWorld::Refresh(std::uint32_t p, bool moved) {
+// A move that keeps the pose's rotation and scale only shifts the shape (most moves: the
+// runner's parts slide along the track). Anything else asks the collider for its shape again.
+void PhysicsWorld::Refresh(std::uint32_t p, bool full) {
     Proxy& x = proxies_[p];
-    // Read the pose straight from the object's record: one lookup instead of one per field.
-    // This is the hottest read of the step; GameObject's accessors would each look it up.
-    world_.EnsureWorldPose(x.object);
-    const World::Slot* slot = world_.Resolve(x.object);
-    if (!slot) return;
-    x.shape = x.collider->ShapeAt({slot->worldPosition, slot->worldRotation, slot->worldScale});
-    x.trigger = x.collider->IsTrigger();
-    // A new parent may bring a body or take one away; the parent id is cheap to compare.
-    ObjectId parent = slot->parent;
+    const GameObject obj(&world_, x.object);
+    const GameObject::Pose pose = obj.WorldPose();
+    WorldShape& shape = shapes_[p];
+    if (full || x.fresh || !(pose.rotation == shape.poseRotation) || !(pose.scale == shape.poseScale)) {
+        if (!obj) return;
+        shape = x.collider->ShapeAt({pose.position, pose.rotation, pose.scale});
+        x.trigger = x.collider->IsTrigger();
+    } else {
+        shape.MoveTo(pose.position);
+    }
+    // A new parent may bring a body or take one away.
+    Rigidbody* const bodyBefore = x.body;
+    const ObjectId parent = obj.Parent().Id();
     if (x.fresh || !(parent == x.parent)) {
         x.parent = parent;
         LinkBody(p);
     }
-    Classify(p, moved);
+    if (!full && x.place == Place::Moving && x.body && x.body == bodyBefore) {
+        // The common case, a body's volume that moved: only its box changes.
+        x.quietSteps = 0;
+        moverInfo_[x.slot].box = shape.aabb;
+        return;
+    }
+    Classify(p, true);
     x.fresh = false;
 }
 
@@ -170,7 +183,13 @@ void PhysicsWorld::Classify(std::uint32_t p, bool moved) {
         MakeMover(p);
     }
     if (moved) x.quietSteps = 0;
-    if (x.place == Place::Moving) moverInfo_[x.slot] = InfoOf(p);
+    if (x.place != Place::Moving) return;
+    // Keep the owned pairs: they belong to this registration whatever else changed.
+    MoverInfo& m = moverInfo_[x.slot];
+    MoverInfo info = InfoOf(p);
+    info.listBegin = m.listBegin;
+    info.listCount = m.listCount;
+    m = info;
 }
 
 void PhysicsWorld::MakeMover(std::uint32_t p) {
@@ -196,9 +215,12 @@ void PhysicsWorld::RemoveMover(std::uint32_t p) {
 
 void PhysicsWorld::MakeStatic(std::uint32_t p) {
     Proxy& x = proxies_[p];
-    if (x.place == Place::Moving) RemoveMover(p);
+    if (x.place == Place::Moving) {
+        HandOver(p);
+        RemoveMover(p);
+    }
     x.place = Place::Static;
-    statics_.Insert(p, x.shape.aabb, {x.serial, FlagsOf(x)});  // replaces an older entry
+    statics_.Insert(p, shapes_[p].aabb, {x.serial, FlagsOf(p)});  // replaces an older entry
 }
 
 void PhysicsWorld::SettleQuietMovers() {
@@ -214,13 +236,18 @@ void PhysicsWorld::SettleQuietMovers() {
 }
 
 PhysicsWorld::MoverInfo PhysicsWorld::InfoOf(std::uint32_t p) const {
-    const Proxy& x = proxies_[p];
-    return {x.shape.aabb, p, x.serial, FlagsOf(x)};
+    MoverInfo m;
+    m.box = shapes_[p].aabb;
+    m.proxy = p;
+    m.serial = proxies_[p].serial;
+    m.flags = FlagsOf(p);
+    return m;
 }
 
-std::uint8_t PhysicsWorld::FlagsOf(const Proxy& x) {
+std::uint8_t PhysicsWorld::FlagsOf(std::uint32_t p) const {
+    const Proxy& x = proxies_[p];
     return static_cast<std::uint8_t>((x.trigger ? kTriggerFlag : 0) | (x.body ? kBodyFlag : 0) |
-                                     (x.shape.kind == WorldShape::Kind::Box ? kBoxFlag : 0));
+                                     (shapes_[p].kind == WorldShape::Kind::Box ? kBoxFlag : 0));
 }
 
 // Movers barely reorder between steps, so an insertion sort is close to one pass. Ties keep
@@ -245,14 +272,13 @@ void PhysicsWorld::SortMovers() {
 // --- The step ------------------------------------------------------------------------------
 
 void PhysicsWorld::Step(float dt) {
-    ++stamp_;
     Sync();             // position writes and tweens since the last step
     IntegrateBodies(dt);
     Sync();             // what the bodies just did
     SettleQuietMovers();
     SortMovers();
     FindContacts();
-    CollectExits();
+    DropPersisting();
     Deliver(exits_, false);
     Deliver(enters_, true);
 }

@@ -4,7 +4,6 @@
 
 #include "engine/math/Quat.h"
 #include "engine/math/Vec3.h"
-#include "engine/physics/PairTable.h"
 #include "engine/physics/Shapes.h"
 #include "engine/physics/StaticVolumes.h"
 #include "engine/scene/Ids.h"
@@ -28,6 +27,11 @@ class World;
 // volumes of bodies, and body-less volumes moved lately by writes or tweens) is a mover: the
 // movers are kept sorted along z by an insertion sort (they barely reorder between steps),
 // swept against each other, and each mover with a body looks up the statics it touches.
+//
+// Each pair that reports belongs to the mover that finds it: the mover of a mover-static
+// pair, the first in the sort of two movers. The owner keeps its partners in a short list
+// sorted by serial; a step gathers each mover's overlaps and walks them beside its old list,
+// so a pair that persists costs a comparison, with no lookup at all.
 class PhysicsWorld {
 public:
     static constexpr Vec3 kDefaultGravity{0, -9.81f, 0};
@@ -59,7 +63,7 @@ public:
     std::size_t ColliderCount() const { return proxies_.size() - freeProxies_.size(); }
     std::size_t StaticCount() const { return statics_.Size(); }
     std::size_t MoverCount() const { return movers_.size(); }
-    std::size_t ContactCount() const { return pairs_.Size(); }
+    std::size_t ContactCount() const { return partners_.size(); }
     // Calls visit(a, b) for every pair of volumes overlapping at the last step.
     template <class Visit>
     void ForEachContact(Visit&& visit) const;
@@ -92,7 +96,6 @@ private:
         bool trigger = false;
         bool fresh = true;  // registered since the last sync
         bool dirty = false; // queued in dirty_
-        WorldShape shape;
     };
     // A contact to deliver, snapshotted so handlers may change anything meanwhile.
     struct Contact {
@@ -107,7 +110,7 @@ private:
     // Registration and sync (PhysicsWorld.cpp).
     void Sync();
     void RefreshObject(ObjectId id);
-    void Refresh(std::uint32_t p, bool moved);
+    void Refresh(std::uint32_t p, bool full);
     void LinkBody(std::uint32_t p);
     void RelinkSubtree(const GameObject& root);
     Rigidbody* FindBody(const GameObject& obj) const;
@@ -127,10 +130,13 @@ private:
 
     // Contacts (PhysicsWorld_Contacts.cpp).
     void FindContacts();
-    void Found(std::uint32_t p, std::uint32_t serialP, std::uint32_t q, std::uint32_t serialQ);
-    void CollectExits();
+    struct MoverInfo;
+    void DiffOwner(MoverInfo& m);
+    void HandOver(std::uint32_t p);
+    void HandOverEnded();
+    void DropPersisting();
     Contact MakeContact(std::uint32_t p, std::uint32_t q) const;
-    void Deliver(std::vector<Contact>& list, bool enter);
+    void Deliver(const std::vector<Contact>& list, bool enter);
     void SendToObject(const Contact& c, bool sideA, bool enter);
     bool StillLive(const Contact& c) const;
     bool ProxyLive(std::uint32_t p, std::uint32_t serial, Collider* col, ComponentId id) const;
@@ -141,42 +147,60 @@ private:
     World& world_;
     Vec3 gravity_ = kDefaultGravity;
     std::vector<Proxy> proxies_;
+    std::vector<WorldShape> shapes_;  // by proxy slot, apart from the bookkeeping: only exact tests read it
     std::vector<std::uint32_t> freeProxies_;
     std::vector<std::uint32_t> objectFirst_;  // by object slot: first registered collider
     StaticVolumes statics_;
     std::vector<std::uint32_t> movers_;  // sorted by min z after SortMovers
     // What the sweep reads of each mover, packed and kept in movers_ order, so the step's
     // passes over the movers stay off the (much larger) proxies.
+    // The list of the pairs a mover owns travels with it through the sort.
     struct MoverInfo {
         Aabb box;
         std::uint32_t proxy;
         std::uint32_t serial;
+        std::uint32_t listBegin = 0;  // its partners in partners_
+        std::uint32_t listCount = 0;
         std::uint8_t flags;
     };
     static constexpr std::uint8_t kTriggerFlag = 1, kBodyFlag = 2, kBoxFlag = 4;
-    static std::uint8_t FlagsOf(const Proxy& x);
+    std::uint8_t FlagsOf(std::uint32_t p) const;
     MoverInfo InfoOf(std::uint32_t p) const;
     std::vector<MoverInfo> moverInfo_;
     std::vector<std::uint32_t> dirty_;
     std::vector<ObjectId> moved_;
     std::vector<Rigidbody*> bodies_;     // registration order
     std::vector<std::vector<std::uint32_t>> bodySolids_;  // solid proxies of each body
-    std::vector<std::uint32_t> hits_;
+    std::vector<std::uint32_t> solidHits_;
     bool bodyLinksDirty_ = false;
-    PairTable pairs_;
+    // One side of a pair: the partner's proxy slot and serial.
+    struct Partner {
+        std::uint32_t proxy;
+        std::uint32_t serial;
+    };
+    std::vector<Partner> now_;           // one mover's overlaps this step
+    std::vector<Partner> partners_;      // the movers' lists as of the last step
+    std::vector<Partner> nextPartners_;
+    struct HandedOver {
+        std::uint32_t owner, ownerSerial;
+        Partner partner;
+    };
+    std::vector<HandedOver> handedOver_;
     std::vector<Contact> enters_;
     std::vector<Contact> exits_;
     std::vector<std::pair<Component*, ComponentId>> receivers_;
-    std::uint32_t stamp_ = 0;
     std::uint32_t serialCounter_ = 0;
     std::uint64_t creationCounter_ = 0;
 };
 
 template <class Visit>
 void PhysicsWorld::ForEachContact(Visit&& visit) const {
-    for (const PairTable::Pair& p : pairs_.Pairs())
-        if (proxies_[p.a].serial == (p.key >> 32) && proxies_[p.b].serial == static_cast<std::uint32_t>(p.key))
-            visit(proxies_[p.a].collider, proxies_[p.b].collider);
+    for (const MoverInfo& m : moverInfo_)
+        for (std::uint32_t i = m.listBegin; i < m.listBegin + m.listCount; ++i) {
+            const Partner& q = partners_[i];
+            if (proxies_[m.proxy].serial == m.serial && proxies_[q.proxy].serial == q.serial)
+                visit(proxies_[m.proxy].collider, proxies_[q.proxy].collider);
+        }
 }
 
 }  // namespace eng

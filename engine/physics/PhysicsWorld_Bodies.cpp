@@ -86,10 +86,10 @@ void PhysicsWorld::RestOnSolids(Rigidbody& b) {
         const Proxy& x = proxies_[p];
         if (x.trigger || x.serial == 0) continue;
         Aabb box = x.collider->ComputeShape().aabb;
-        hits_.clear();
-        ForEachSolidStatic(box, [&](std::uint32_t s) { hits_.push_back(s); });
-        for (std::uint32_t s : hits_) {
-            const Aabb& other = proxies_[s].shape.aabb;
+        solidHits_.clear();
+        ForEachSolidStatic(box, [&](std::uint32_t s) { solidHits_.push_back(s); });
+        for (std::uint32_t s : solidHits_) {
+            const Aabb& other = shapes_[s].aabb;
             if (!box.Overlaps(other)) continue;  // an earlier push already cleared it
             int axis = 1;
             Vec3 push = PushOut(box, other, axis);

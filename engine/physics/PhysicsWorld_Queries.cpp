@@ -56,7 +56,7 @@ void PhysicsWorld::Overlap(const WorldShape& shape, bool includeTriggers, std::v
     Sync();  // answer for the poses as they are now, not as of the last step
     auto consider = [&](std::uint32_t p) {
         const Proxy& x = proxies_[p];
-        if ((includeTriggers || !x.trigger) && ShapesOverlap(shape, x.shape)) out.push_back(x.collider);
+        if ((includeTriggers || !x.trigger) && ShapesOverlap(shape, shapes_[p])) out.push_back(x.collider);
     };
     statics_.Query(shape.aabb, [&](std::uint32_t p, StaticVolumes::Tag) { consider(p); });
     for (const MoverInfo& m : moverInfo_)

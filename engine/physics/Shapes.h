@@ -39,6 +39,18 @@ struct WorldShape {
     Vec3 halfExtents;         // box only: scaled half size along the box's own axes
     Quat rotation;            // box only
     float radius = 0;         // sphere only
+    // How the shape sits on its pose: centre = position + offset, aabb = centre -/+ extent.
+    // While the pose keeps its rotation and scale these stay put, so a moved volume is
+    // placed again with two additions, to the same bits a full ShapeAt would give.
+    Vec3 offset;
+    Vec3 extent;
+    Quat poseRotation;
+    Vec3 poseScale = Vec3::One();
+    // Places the shape at a new position of a pose with the same rotation and scale.
+    void MoveTo(Vec3 position) {
+        center = position + offset;
+        aabb = {center - extent, center + extent};
+    }
 };
 
 // Exact tests between two world shapes. Two boxes compare their world AABBs, which is exact

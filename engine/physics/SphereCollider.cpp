@@ -21,11 +21,12 @@ WorldShape SphereCollider::ShapeAt(const Pose& pose) const {
     const Vec3 scale = pose.scale;
     WorldShape s;
     s.kind = WorldShape::Kind::Sphere;
-    s.center = pose.position;
-    if (Center() != Vec3::Zero()) s.center += pose.rotation * scale.Scaled(Center());
+    s.poseRotation = pose.rotation;
+    s.poseScale = scale;
+    if (Center() != Vec3::Zero()) s.offset = pose.rotation * scale.Scaled(Center());
     s.radius = radius_ * std::max({std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)});
-    Vec3 e = Vec3::All(s.radius);
-    s.aabb = {s.center - e, s.center + e};
+    s.extent = Vec3::All(s.radius);
+    s.MoveTo(pose.position);
     return s;
 }
 

@@ -11,13 +11,15 @@ bool Before(const auto& a, const auto& b) { return a.minZ < b.minZ || (a.minZ ==
 
 }  // namespace
 
-// Group g holds lengths up to 2^(g - 4): 1/16 for the smallest, 2^27 for the longest.
+// Group g holds lengths up to 8^g / 16: 1/16 for the smallest, then 1/2, 4, 32 and so on.
+// Within a group the longest member is at most 8 times the shortest, so a query scans back
+// over a bounded number of entries that cannot reach it, and few groups mean few searches.
 int StaticVolumes::GroupFor(float length) {
     int g = 0;
     float limit = 1.0f / 16.0f;
     while (g < kGroups - 1 && length > limit) {
         ++g;
-        limit *= 2;
+        limit *= 8;
     }
     return g;
 }

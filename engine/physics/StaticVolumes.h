@@ -11,7 +11,7 @@ namespace eng {
 // Volumes that do not move, kept sorted along z so a query costs a binary search and a short
 // scan. A single sorted list would have to scan back by the longest volume's length (one long
 // floor would make every query scan the whole track), so volumes are grouped by their length
-// along z in powers of two, and each group is scanned back only by its own longest member.
+// along z (a factor of 8 per group), and each group is scanned back only by its own longest member.
 // Changes are queued and merged in one pass by Commit, with no allocation once warm.
 class StaticVolumes {
 public:

@@ -2,7 +2,6 @@
 list(APPEND GLZ_ENGINE_SOURCES
   engine/physics/BoxCollider.cpp
   engine/physics/Collider.cpp
-  engine/physics/PairTable.cpp
   engine/physics/PhysicsWorld.cpp
   engine/physics/PhysicsWorld_Bodies.cpp
   engine/physics/PhysicsWorld_Contacts.cpp

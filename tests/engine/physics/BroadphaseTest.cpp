@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <random>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "engine/physics/Shapes.h"
 #include "tests/engine/physics/PhysicsTestKit.h"
@@ -158,6 +160,42 @@ TEST(Broadphase, OverlapQueriesMatchBruteForce) {
                                             : t.world.Physics().OverlapBox(c, Vec3::All(r));
         ASSERT_EQ(got, expected) << "query " << q;
     }
+}
+
+// A pair is kept by the side that finds it, so it changes hands when two movers pass each
+// other along z, when a loose volume settles among the statics or starts moving again, and
+// when a body goes from one side. None of that ends the pair or starts it again.
+TEST(Broadphase, PairsThatChangeHandsStayQuiet) {
+    using Lines = std::vector<std::string>;
+    World w;
+    Lines log;
+    GameObject a = MakeBox(w, {"A", {0, 0, 0}, {1, 1, 4}, true, BoxSpec::Kinematic}, &log);
+    GameObject b = MakeBox(w, {"B", {0, 0, 1}, {1, 1, 4}, true, BoxSpec::Kinematic}, &log);
+    GameObject loose = MakeBox(w, {"Loose", {0, 5, 0}}, &log);
+    Steps(w, 1);
+    EXPECT_EQ(log, (Lines{"A enter B", "B enter A"}));
+    log.clear();
+    for (int i = 1; i <= 4; ++i) {  // B slides back past A, overlapping all the way
+        b.SetPosition({0, 0, 1 - 0.5f * static_cast<float>(i)});
+        Steps(w, 1);
+    }
+    EXPECT_TRUE(log.empty());
+    loose.SetPosition({0, 0, 0});
+    Steps(w, 1);
+    EXPECT_EQ(log, (Lines{"A enter Loose", "Loose enter A", "B enter Loose", "Loose enter B"}));
+    log.clear();
+    Steps(w, static_cast<int>(PhysicsWorld::kStepsBeforeStatic) + 2);
+    EXPECT_EQ(w.Physics().StaticCount(), 1u);  // the loose one settled
+    loose.SetPosition({0, 0, 0.1f});            // and moves again
+    Steps(w, 1);
+    EXPECT_TRUE(log.empty());
+    b.GetComponent<Rigidbody>()->SetEnabled(false);  // A still has a body; B and Loose have none
+    Steps(w, 1);
+    EXPECT_EQ(log, (Lines{"B exit Loose", "Loose exit B"}));
+    log.clear();
+    a.SetPosition({0, 10, 0});
+    Steps(w, 1);
+    EXPECT_EQ(log, (Lines{"A exit B", "B exit A", "A exit Loose", "Loose exit A"}));
 }
 
 }  // namespace
