@@ -88,8 +88,8 @@ void PhysicsWorld::RemoveBody(Rigidbody& b) {
 // --- Sync: bring volumes up to the objects' poses ------------------------------------------
 
 void PhysicsWorld::Sync() {
-    world_.TakeMovedColliderObjects(moved_);
-    for (ObjectId id : moved_) RefreshObject(id);
+    world_.TakeMovedColliderPoses(movedIds_, moved_);
+    for (const MovedObject& m : moved_) RefreshObject(m);
     // Index loop: a refresh never adds to the list, but keep it safe against reentry.
     for (std::size_t i = 0; i < dirty_.size(); ++i) {
         Proxy& x = proxies_[dirty_[i]];
@@ -102,22 +102,23 @@ void PhysicsWorld::Sync() {
     if (bodyLinksDirty_) RebuildBodyLinks();
 }
 
-void PhysicsWorld::RefreshObject(ObjectId id) {
+void PhysicsWorld::RefreshObject(const MovedObject& m) {
+    const ObjectId id = m.id;
     if (id.index >= objectFirst_.size()) return;
     for (std::uint32_t p = objectFirst_[id.index]; p != kNoProxy; p = proxies_[p].nextOnObject) {
         Proxy& x = proxies_[p];
         if (!(x.object == id)) continue;
         // A volume whose shape also changed gets the full refresh from the dirty list.
-        if (!x.dirty) Refresh(p, false);
+        if (!x.dirty) Refresh(p, false, &m);
     }
 }
 
 // A move that keeps the pose's rotation and scale only shifts the shape (most moves: the
 // runner's parts slide along the track). Anything else asks the collider for its shape again.
-void PhysicsWorld::Refresh(std::uint32_t p, bool full) {
+void PhysicsWorld::Refresh(std::uint32_t p, bool full, const MovedObject* known) {
     Proxy& x = proxies_[p];
     const GameObject obj(&world_, x.object);
-    const GameObject::Pose pose = obj.WorldPose();
+    const GameObject::Pose pose = known ? known->pose : obj.WorldPose();
     WorldShape& shape = shapes_[p];
     if (full || x.fresh || !(pose.rotation == shape.poseRotation) || !(pose.scale == shape.poseScale)) {
         if (!obj) return;
@@ -128,7 +129,7 @@ void PhysicsWorld::Refresh(std::uint32_t p, bool full) {
     }
     // A new parent may bring a body or take one away.
     Rigidbody* const bodyBefore = x.body;
-    const ObjectId parent = obj.Parent().Id();
+    const ObjectId parent = known ? known->parent : obj.Parent().Id();
     if (x.fresh || !(parent == x.parent)) {
         x.parent = parent;
         LinkBody(p);

@@ -7,6 +7,7 @@
 #include "engine/physics/Shapes.h"
 #include "engine/physics/StaticVolumes.h"
 #include "engine/scene/Ids.h"
+#include "engine/scene/MovedObject.h"
 
 namespace eng {
 
@@ -109,8 +110,9 @@ private:
 
     // Registration and sync (PhysicsWorld.cpp).
     void Sync();
-    void RefreshObject(ObjectId id);
-    void Refresh(std::uint32_t p, bool full);
+    void RefreshObject(const MovedObject& m);
+    // `known` carries the pose and parent when the caller has them already.
+    void Refresh(std::uint32_t p, bool full, const MovedObject* known = nullptr);
     void LinkBody(std::uint32_t p);
     void RelinkSubtree(const GameObject& root);
     Rigidbody* FindBody(const GameObject& obj) const;
@@ -168,7 +170,8 @@ private:
     MoverInfo InfoOf(std::uint32_t p) const;
     std::vector<MoverInfo> moverInfo_;
     std::vector<std::uint32_t> dirty_;
-    std::vector<ObjectId> moved_;
+    std::vector<ObjectId> movedIds_;
+    std::vector<MovedObject> moved_;
     std::vector<Rigidbody*> bodies_;     // registration order
     std::vector<std::vector<std::uint32_t>> bodySolids_;  // solid proxies of each body
     std::vector<std::uint32_t> solidHits_;

@@ -136,20 +136,20 @@ Vec3 GameObject::Position() const {
     world_->EnsureWorldPose(id_);
     return s->worldPosition;
 }
+// The slots are looked up once per write: positions are written for every part every step.
 void GameObject::SetPosition(Vec3 p) {
     GLZ_SLOT();
-    GameObject parent = Parent();
-    if (!parent) {
-        SetLocalPosition(p);
-        return;
+    World::Slot* ps = world_->Resolve(s->parent);
+    if (!ps) {
+        s->localPosition = p;
+    } else {
+        world_->EnsureWorldPose(s->parent);
+        Vec3 local = ps->worldRotation.Inverse() * (p - ps->worldPosition);
+        auto div = [](float a, float b) { return b == 0 ? 0.0f : a / b; };
+        s->localPosition = {div(local.x, ps->worldScale.x), div(local.y, ps->worldScale.y),
+                            div(local.z, ps->worldScale.z)};
     }
-    World::Slot* ps = world_->Resolve(parent.id_);
-    world_->EnsureWorldPose(parent.id_);
-    Vec3 local = ps->worldRotation.Inverse() * (p - ps->worldPosition);
-    auto div = [](float a, float b) { return b == 0 ? 0.0f : a / b; };
-    s->localPosition = {div(local.x, ps->worldScale.x), div(local.y, ps->worldScale.y),
-                        div(local.z, ps->worldScale.z)};
-    world_->MarkTransformDirty(id_);
+    world_->MarkTransformDirty(*s, id_);
 }
 Vec3 GameObject::LocalPosition() const {
     GLZ_SLOT({});
@@ -158,7 +158,7 @@ Vec3 GameObject::LocalPosition() const {
 void GameObject::SetLocalPosition(Vec3 p) {
     GLZ_SLOT();
     s->localPosition = p;
-    world_->MarkTransformDirty(id_);
+    world_->MarkTransformDirty(*s, id_);
 }
 Quat GameObject::Rotation() const {
     GLZ_SLOT({});
@@ -167,8 +167,10 @@ Quat GameObject::Rotation() const {
 }
 void GameObject::SetRotation(Quat q) {
     GLZ_SLOT();
-    GameObject parent = Parent();
-    SetLocalRotation(parent ? (parent.Rotation().Inverse() * q).Normalized() : q);
+    World::Slot* ps = world_->Resolve(s->parent);
+    if (ps) world_->EnsureWorldPose(s->parent);
+    s->localRotation = ps ? (ps->worldRotation.Inverse() * q).Normalized() : q;
+    world_->MarkTransformDirty(*s, id_);
 }
 Quat GameObject::LocalRotation() const {
     GLZ_SLOT({});
@@ -177,7 +179,7 @@ Quat GameObject::LocalRotation() const {
 void GameObject::SetLocalRotation(Quat q) {
     GLZ_SLOT();
     s->localRotation = q;
-    world_->MarkTransformDirty(id_);
+    world_->MarkTransformDirty(*s, id_);
 }
 Vec3 GameObject::LocalScale() const {
     GLZ_SLOT(Vec3::One());
@@ -186,7 +188,7 @@ Vec3 GameObject::LocalScale() const {
 void GameObject::SetLocalScale(Vec3 v) {
     GLZ_SLOT();
     s->localScale = v;
-    world_->MarkTransformDirty(id_);
+    world_->MarkTransformDirty(*s, id_);
 }
 Vec3 GameObject::LossyScale() const {
     GLZ_SLOT(Vec3::One());

@@ -42,4 +42,14 @@ struct World::SceneRecord {
     std::vector<ObjectId> roots;
 };
 
+inline World::Slot* World::Resolve(ObjectId id) {
+    if (id.index == 0 || id.index >= slots_.size()) return nullptr;
+    Slot& s = slots_[id.index];
+    return s.alive && s.generation == id.generation ? &s : nullptr;
+}
+
+inline const World::Slot* World::Resolve(ObjectId id) const {
+    return const_cast<World*>(this)->Resolve(id);
+}
+
 }  // namespace eng

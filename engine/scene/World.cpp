@@ -67,16 +67,6 @@ World* World::Current() { return LiveWorlds().empty() ? nullptr : LiveWorlds().b
 
 // --- Slots ------------------------------------------------------------------------------
 
-World::Slot* World::Resolve(ObjectId id) {
-    if (id.index == 0 || id.index >= slots_.size()) return nullptr;
-    Slot& s = slots_[id.index];
-    return s.alive && s.generation == id.generation ? &s : nullptr;
-}
-
-const World::Slot* World::Resolve(ObjectId id) const {
-    return const_cast<World*>(this)->Resolve(id);
-}
-
 Component* World::ResolveComponent(ComponentId id) const {
     if (id.index == 0 || id.index >= components_.size()) return nullptr;
     const ComponentSlot& s = components_[id.index];

@@ -13,6 +13,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ids.h"
+#include "engine/scene/MovedObject.h"
 
 namespace eng {
 
@@ -98,8 +99,9 @@ public:
 
     // --- Used by GameObject, Component and the systems --------------------------------------
     struct Slot;
-    Slot* Resolve(ObjectId id);
-    const Slot* Resolve(ObjectId id) const;
+    // Defined inline in Slot.h: every transform read and write goes through it.
+    inline Slot* Resolve(ObjectId id);
+    inline const Slot* Resolve(ObjectId id) const;
     Component* ResolveComponent(ComponentId id) const;
     Component* AttachComponent(ObjectId owner, std::unique_ptr<Component> c);
     void SetActive(ObjectId id, bool active);
@@ -107,12 +109,16 @@ public:
     void MoveRootToScene(ObjectId root, SceneHandle scene);
     void SetComponentEnabled(Component& c, bool enabled);
     void MarkTransformDirty(ObjectId id);
+    void MarkTransformDirty(Slot& s, ObjectId id);
     void EnsureWorldPose(ObjectId id) const;
+    void EnsureWorldPose(const Slot& s) const;
     // Objects carrying colliders whose pose may have changed since the last call; their world
     // poses are brought up to date before they are handed out.
     std::vector<ObjectId> TakeMovedColliderObjects();
     // The same, swapped into a buffer the caller keeps, so a warm step allocates nothing.
     void TakeMovedColliderObjects(std::vector<ObjectId>& out);
+    // The same with each object's parent and world pose, read in the same pass.
+    void TakeMovedColliderPoses(std::vector<ObjectId>& scratch, std::vector<MovedObject>& out);
     void NoteColliderAdded(ObjectId id, int delta);
 
 private:

@@ -18,10 +18,14 @@ Vec3 SafeDivide(Vec3 v, Vec3 by) {
 }  // namespace
 
 void World::EnsureWorldPose(ObjectId id) const {
-    const Slot* s = Resolve(id);
-    if (!s || !s->worldDirty) return;
+    if (const Slot* s = Resolve(id)) EnsureWorldPose(*s);
+}
+
+void World::EnsureWorldPose(const Slot& slot) const {
+    const Slot* s = &slot;
+    if (!s->worldDirty) return;
     if (const Slot* p = Resolve(s->parent)) {
-        EnsureWorldPose(s->parent);
+        EnsureWorldPose(*p);
         s->worldPosition = p->worldPosition + p->worldRotation * p->worldScale.Scaled(s->localPosition);
         s->worldRotation = p->worldRotation * s->localRotation;
         s->worldScale = p->worldScale.Scaled(s->localScale);
@@ -40,13 +44,15 @@ void World::QueueMoved(Slot& s, ObjectId id) {
 }
 
 void World::MarkTransformDirty(ObjectId id) {
-    Slot* s = Resolve(id);
-    if (!s) return;
-    ++s->transformVersion;
-    QueueMoved(*s, id);
-    if (s->worldDirty) return;
-    s->worldDirty = true;
-    for (ObjectId child : s->children) MarkSubtreeDirty(child);
+    if (Slot* s = Resolve(id)) MarkTransformDirty(*s, id);
+}
+
+void World::MarkTransformDirty(Slot& s, ObjectId id) {
+    ++s.transformVersion;
+    QueueMoved(s, id);
+    if (s.worldDirty) return;
+    s.worldDirty = true;
+    for (ObjectId child : s.children) MarkSubtreeDirty(child);
 }
 
 void World::MarkSubtreeDirty(ObjectId id) {
@@ -69,16 +75,33 @@ void World::NoteColliderAdded(ObjectId id, int delta) {
     QueueMoved(*s, id);
 }
 
+// One pass: objects destroyed since they were queued drop out, the rest get fresh poses.
 void World::TakeMovedColliderObjects(std::vector<ObjectId>& out) {
     out.clear();
     out.swap(movedColliders_);
+    std::size_t kept = 0;
     for (ObjectId id : out) {
-        if (Slot* s = Resolve(id)) {
-            s->movedFlag = false;
-            EnsureWorldPose(id);
-        }
+        Slot* s = Resolve(id);
+        if (!s) continue;
+        s->movedFlag = false;
+        EnsureWorldPose(*s);
+        out[kept++] = id;
     }
-    std::erase_if(out, [this](ObjectId id) { return Resolve(id) == nullptr; });
+    out.resize(kept);
+}
+
+// One lookup per object. A parent id read here is live: destroying a parent destroys the child.
+void World::TakeMovedColliderPoses(std::vector<ObjectId>& scratch, std::vector<MovedObject>& out) {
+    scratch.clear();
+    scratch.swap(movedColliders_);
+    out.clear();
+    for (ObjectId id : scratch) {
+        Slot* s = Resolve(id);
+        if (!s) continue;
+        s->movedFlag = false;
+        EnsureWorldPose(*s);
+        out.push_back({id, s->parent, {s->worldPosition, s->worldRotation, s->worldScale}});
+    }
 }
 
 std::vector<ObjectId> World::TakeMovedColliderObjects() {
