@@ -37,48 +37,24 @@ eng::MeshRenderer* AddMesh(eng::GameObject obj, eng::MeshRef mesh, eng::Material
     return r;
 }
 
-namespace {
-eng::MeshRef Shaped(eng::Mesh m) { return std::make_shared<const eng::Mesh>(std::move(m)); }
-}  // namespace
-
 eng::MeshRef BoxMesh(eng::Vec3 size) { return eng::Mesh::Cube(size); }
 
 eng::MeshRef SphereMesh(float radius) { return eng::Mesh::Sphere(radius); }
 
 eng::MeshRef ConeMesh(float radius, float height) {
-    eng::Mesh m;
-    m.name = "Cone";
-    m.shape = eng::Mesh::Shape::Cone;
-    m.radius = radius;
-    m.height = height;
-    return Shaped(std::move(m));
+    return eng::Mesh::Round(eng::Mesh::Shape::Cone, "Cone", radius, height);
 }
 
 eng::MeshRef CylinderMesh(float radius, float height) {
-    eng::Mesh m;
-    m.name = "Cylinder";
-    m.shape = eng::Mesh::Shape::Cylinder;
-    m.radius = radius;
-    m.height = height;
-    return Shaped(std::move(m));
+    return eng::Mesh::Round(eng::Mesh::Shape::Cylinder, "Cylinder", radius, height);
 }
 
 eng::MeshRef TorusMesh(float ringRadius, float tubeRadius) {
-    eng::Mesh m;
-    m.name = "Torus";
-    m.shape = eng::Mesh::Shape::Torus;
-    m.radius = ringRadius;
-    m.tubeRadius = tubeRadius;
-    return Shaped(std::move(m));
+    return eng::Mesh::Round(eng::Mesh::Shape::Torus, "Torus", ringRadius, 1.0f, tubeRadius);
 }
 
 eng::MeshRef CapsuleMesh(float radius, float height) {
-    eng::Mesh m;
-    m.name = "Capsule";
-    m.shape = eng::Mesh::Shape::Capsule;
-    m.radius = radius;
-    m.height = height;
-    return Shaped(std::move(m));
+    return eng::Mesh::Round(eng::Mesh::Shape::Capsule, "Capsule", radius, height);
 }
 
 eng::BoxCollider* AddTriggerBox(eng::GameObject obj, eng::Vec3 size, eng::Vec3 center) {

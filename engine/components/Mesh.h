@@ -42,10 +42,17 @@ struct Mesh {
         return std::make_shared<const Mesh>(std::move(m));
     }
     static std::shared_ptr<const Mesh> Sphere(float radius = 0.5f) {
+        return Round(Shape::Sphere, "Sphere", radius, 1.0f);
+    }
+    // A round shape: cylinder, cone and capsule by radius and height, torus by ring and tube.
+    static std::shared_ptr<const Mesh> Round(Shape shape, std::string name, float radius,
+                                             float height, float tubeRadius = 0.15f) {
         Mesh m;
-        m.name = "Sphere";
-        m.shape = Shape::Sphere;
+        m.name = std::move(name);
+        m.shape = shape;
         m.radius = radius;
+        m.height = height;
+        m.tubeRadius = tubeRadius;
         return std::make_shared<const Mesh>(std::move(m));
     }
 };

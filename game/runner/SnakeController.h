@@ -151,6 +151,7 @@ private:
     void BreakObstacle(eng::GameObject obstacle, float destroyAfter);
     void ShowTruckCount();
     void PlaceIcons(bool otherActive);
+    void PlayPowerupParticle();
     void MoveMagnetBox(float dz);
     void SetTouchDrag(bool enabled);
     void SetOwnTrigger(bool enabled);

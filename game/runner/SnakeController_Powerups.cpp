@@ -53,14 +53,19 @@ void SnakeController::ShowShieldImage() {
 
 // The remaining time is counted down in half seconds, so a duration that is not a multiple of
 // 0.5 lasts until the next one. The fill reaches 0 on the last tick.
-eng::Routine SnakeController::ActivateMagnet() {
-    PlaceIcons(isShieldActive);
-    isMagnetic = true;
-    GameConstants::magnetRecieved = false;
+// Both power-ups flash the magnet particle one unit above the player.
+void SnakeController::PlayPowerupParticle() {
     if (eng::ParticleSystem* fx = MagnetParticle.Get()) {
         fx->gameObject().SetPosition(gameObject().Position() + eng::Vec3::Up());
         fx->Play();
     }
+}
+
+eng::Routine SnakeController::ActivateMagnet() {
+    PlaceIcons(isShieldActive);
+    isMagnetic = true;
+    GameConstants::magnetRecieved = false;
+    PlayPowerupParticle();
     float fill = 1;
     const float step = 1 / (2 * kMagnetSeconds);
     if (eng::BoxCollider* box = magnetCollider.Get()) box->SetEnabled(true);
@@ -82,10 +87,7 @@ eng::Routine SnakeController::ActivateShield() {
     PlaceIcons(isMagnetic);
     isShieldActive = true;
     GameConstants::shieldRecieved = false;
-    if (eng::ParticleSystem* fx = MagnetParticle.Get()) {
-        fx->gameObject().SetPosition(gameObject().Position() + eng::Vec3::Up());
-        fx->Play();
-    }
+    PlayPowerupParticle();
     const float seconds = GameConstants::shieldTime;
     float fill = 1;
     const float step = 1 / (2 * seconds);
