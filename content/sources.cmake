@@ -12,6 +12,7 @@ list(APPEND GLZ_CONTENT_SOURCES
   content/prefabs/PlayerPrefab.cpp
   content/prefabs/PopupPrefab.cpp
   content/prefabs/UnicornPrefab.cpp
+  content/track/ProcessState.cpp
   content/track/RunnerTestScene.cpp
   content/track/TestTrack.cpp
 )

@@ -2,6 +2,8 @@
 // through the input state only, as in the simulator, at 60 frames a second.
 #include <gtest/gtest.h>
 
+#include "content/track/ProcessState.h"
+
 #include <cmath>
 #include <optional>
 #include <string>
@@ -31,19 +33,7 @@ namespace {
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr float kEndLineZ = 70;
 
-void ResetShared() {
-    GameConstants::ResetProcessValues();
-    GameConstants::ClearInstance();
-    SnakeController::m_cash = 1;
-    SnakeController::donutGap = 2.5f;
-    ObjectPool::SharedInstance = nullptr;
-    GameManager::inst = nullptr;
-    GameManager::spawnedLevel = {};
-    FollowCamera::instance = nullptr;
-    SoundManager::Instance = nullptr;
-    MaxAdsManager::instance = nullptr;
-    MaxAdsManager::SetRewardedBackend(nullptr);
-}
+void ResetShared() { content::ResetProcessState(); }
 
 class BotRun : public ::testing::Test {
 protected:

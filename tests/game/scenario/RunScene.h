@@ -4,6 +4,8 @@
 // few things it is about before loading it.
 #include <gtest/gtest.h>
 
+#include "content/track/ProcessState.h"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -49,19 +51,7 @@ protected:
     void Emit(plat::HapticType type) override { played.push_back(type); }
 };
 
-inline void ResetShared() {
-    GameConstants::ResetProcessValues();
-    GameConstants::ClearInstance();
-    SnakeController::m_cash = 1;
-    SnakeController::donutGap = 2.5f;
-    ObjectPool::SharedInstance = nullptr;
-    GameManager::inst = nullptr;
-    GameManager::spawnedLevel = {};
-    FollowCamera::instance = nullptr;
-    SoundManager::Instance = nullptr;
-    MaxAdsManager::instance = nullptr;
-    MaxAdsManager::SetRewardedBackend(nullptr);
-}
+inline void ResetShared() { content::ResetProcessState(); }
 
 class RunScene : public ::testing::Test {
 protected:
