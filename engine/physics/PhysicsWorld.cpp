@@ -16,6 +16,7 @@ PhysicsWorld::~PhysicsWorld() = default;
 
 void PhysicsWorld::AddCollider(Collider& c) {
     if (c.proxy_.index != Collider::ProxySlot::kNone) return;
+    ++registrations_;
     std::uint32_t p;
     if (!freeProxies_.empty()) {
         p = freeProxies_.back();
@@ -44,6 +45,7 @@ void PhysicsWorld::AddCollider(Collider& c) {
 void PhysicsWorld::RemoveCollider(Collider& c) {
     std::uint32_t p = c.proxy_.index;
     if (p == Collider::ProxySlot::kNone || p >= proxies_.size() || proxies_[p].collider != &c) return;
+    ++registrations_;
     Proxy& x = proxies_[p];
     if (x.place == Place::Static) statics_.Remove(p);
     if (x.place == Place::Moving) RemoveMover(p);
@@ -109,7 +111,19 @@ void PhysicsWorld::RefreshObject(const MovedObject& m) {
         Proxy& x = proxies_[p];
         if (!(x.object == id)) continue;
         // A volume whose shape also changed gets the full refresh from the dirty list.
-        if (!x.dirty) Refresh(p, false, &m);
+        if (x.dirty) continue;
+        // The common case, a body's volume that slid with its pose's rotation, scale and
+        // parent unchanged, done here with no copy of the pose: what Refresh would do.
+        if (x.place == Place::Moving && x.body && !x.fresh && m.parent == x.parent) {
+            WorldShape& shape = shapes_[p];
+            if (m.pose.rotation == shape.poseRotation && m.pose.scale == shape.poseScale) {
+                shape.MoveTo(m.pose.position);
+                x.quietSteps = 0;
+                moverInfo_[x.slot].box = shape.aabb;
+                continue;
+            }
+        }
+        Refresh(p, false, &m);
     }
 }
 

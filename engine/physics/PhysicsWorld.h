@@ -193,6 +193,9 @@ private:
     std::vector<Contact> exits_;
     std::vector<std::pair<Component*, ComponentId>> receivers_;
     std::uint32_t serialCounter_ = 0;
+    // Counts every AddCollider and RemoveCollider, so delivery knows when nothing changed.
+    std::uint64_t registrations_ = 0;
+    std::uint64_t snapshotRegistrations_ = ~std::uint64_t{0};
     std::uint64_t creationCounter_ = 0;
 };
 

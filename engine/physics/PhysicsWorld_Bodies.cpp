@@ -52,6 +52,8 @@ void PhysicsWorld::RebuildBodyLinks() {
 
 void PhysicsWorld::IntegrateBodies(float dt) {
     for (std::size_t i = 0; i < bodies_.size(); ++i) {
+        // Bodies live apart on the heap and most are only looked at: fetch ahead.
+        if (i + 8 < bodies_.size()) __builtin_prefetch(bodies_[i + 8]);
         Rigidbody& b = *bodies_[i];
         if (b.isKinematic) {
             b.ClearPendingForces();

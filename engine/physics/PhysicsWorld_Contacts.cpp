@@ -23,8 +23,7 @@ void PhysicsWorld::FindContacts() {
         now_.clear();
         if (a.flags & kBodyFlag) {
             // Statics have no body, so the pair qualifies as soon as one side is a trigger.
-            statics_.Query(a.box, cursor, [&](std::uint32_t s, StaticVolumes::Tag tag) {
-                if (!((a.flags | tag.flags) & kTriggerFlag)) return;
+            statics_.Query(a.box, cursor, a.flags, kTriggerFlag, [&](std::uint32_t s, StaticVolumes::Tag tag) {
                 if (!(a.flags & tag.flags & kBoxFlag) && !ShapesOverlap(shapes_[a.proxy], shapes_[s])) return;
                 now_.push_back({s, tag.serial});
             });
@@ -40,6 +39,7 @@ void PhysicsWorld::FindContacts() {
         DiffOwner(moverInfo_[i]);
     }
     partners_.swap(nextPartners_);
+    snapshotRegistrations_ = registrations_;  // the contacts' snapshots are taken
 }
 
 // The lists of a mover that went back among the statics: its pairs go on from the partner's
@@ -132,7 +132,13 @@ bool PhysicsWorld::ProxyLive(std::uint32_t p, std::uint32_t serial, Collider* co
            col->IsActiveAndEnabled();
 }
 
+// Both sides were registered when the contact was made. While no collider has been registered
+// or unregistered since, neither side was freed, re-registered, disabled or deactivated (each
+// of those goes through RemoveCollider), so only a queued destroy of a collider, which leaves
+// it registered until the flush, remains to be checked.
 bool PhysicsWorld::StillLive(const Contact& c) const {
+    if (registrations_ == snapshotRegistrations_)
+        return c.colliderA->IsActiveAndEnabled() && c.colliderB->IsActiveAndEnabled();
     return ProxyLive(c.a, c.serialA, c.colliderA, c.idA) && ProxyLive(c.b, c.serialB, c.colliderB, c.idB);
 }
 
@@ -147,10 +153,10 @@ void PhysicsWorld::Deliver(const std::vector<Contact>& list, bool enter) {
 }
 
 void PhysicsWorld::SendToObject(const Contact& c, bool sideA, bool enter) {
-    if (!StillLive(c)) return;
     Collider* self = sideA ? c.colliderA : c.colliderB;
     Collider* other = sideA ? c.colliderB : c.colliderA;
-    // Handlers may add or remove components: walk a copy, and skip any that went away.
+    // Handlers may add or remove components: walk a copy, and skip any that went away. Both
+    // sides are checked before each call, the first included.
     receivers_.clear();
     for (Component* comp : self->gameObject().Components()) receivers_.emplace_back(comp, comp->Id());
     for (std::size_t i = 0; i < receivers_.size(); ++i) {

@@ -32,13 +32,9 @@ struct Pose {
 // A collider's volume at one pose, in world space.
 struct WorldShape {
     enum class Kind : std::uint8_t { Box, Sphere };
-    Kind kind = Kind::Box;
-    bool axisAligned = true;  // box only: no rotation, so the AABB is the box itself
+    // What a move reads and writes comes first, together, so a move touches fewer cache lines.
     Aabb aabb;
     Vec3 center;              // world centre of the box or sphere
-    Vec3 halfExtents;         // box only: scaled half size along the box's own axes
-    Quat rotation;            // box only
-    float radius = 0;         // sphere only
     // How the shape sits on its pose: centre = position + offset, aabb = centre -/+ extent.
     // While the pose keeps its rotation and scale these stay put, so a moved volume is
     // placed again with two additions, to the same bits a full ShapeAt would give.
@@ -46,6 +42,11 @@ struct WorldShape {
     Vec3 extent;
     Quat poseRotation;
     Vec3 poseScale = Vec3::One();
+    Kind kind = Kind::Box;
+    bool axisAligned = true;  // box only: no rotation, so the AABB is the box itself
+    Vec3 halfExtents;         // box only: scaled half size along the box's own axes
+    Quat rotation;            // box only
+    float radius = 0;         // sphere only
     // Places the shape at a new position of a pose with the same rotation and scale.
     void MoveTo(Vec3 position) {
         center = position + offset;

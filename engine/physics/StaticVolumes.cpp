@@ -41,7 +41,10 @@ void StaticVolumes::Remove(std::uint32_t id) {
     if (w.pending) {
         g.pending[w.index].id = kNone;
     } else {
-        g.sorted[w.index].id = kNone;
+        Entry& e = g.sorted[w.index];
+        e.id = kNone;
+        e.minX = INFINITY;  // no query overlaps it any more
+        e.maxX = -INFINITY;
         ++g.dead;
     }
     where_[id] = {};

@@ -42,6 +42,10 @@ public:
     };
     template <class Visit>
     void Query(const Aabb& q, Cursor& cursor, Visit&& visit) const;
+    // The same, visiting only volumes whose flags, or'ed with orFlags, share a bit with
+    // needFlags: the filter runs inside the scan, beside the box test.
+    template <class Visit>
+    void Query(const Aabb& q, Cursor& cursor, std::uint8_t orFlags, std::uint8_t needFlags, Visit&& visit) const;
 
 private:
     struct Entry {
@@ -86,25 +90,34 @@ void StaticVolumes::Query(const Aabb& q, Visit&& visit) const {
 
 template <class Visit>
 void StaticVolumes::Query(const Aabb& q, Cursor& cursor, Visit&& visit) const {
+    Query(q, cursor, 0xff, 0xff, visit);
+}
+
+// Removed entries have an empty x range, so they fail the box test with no check of their own.
+template <class Visit>
+void StaticVolumes::Query(const Aabb& q, Cursor& cursor, std::uint8_t orFlags, std::uint8_t needFlags,
+                          Visit&& visit) const {
     const bool ascending = q.min.z >= cursor.lastMinZ;
     cursor.lastMinZ = q.min.z;
     for (std::uint32_t bits = nonEmpty_; bits; bits &= bits - 1) {
         const int gi = __builtin_ctz(bits);
         const Group& g = groups_[gi];
+        const Entry* const entries = g.sorted.data();
+        const std::size_t size = g.sorted.size();
         // First entry that could reach q: its start is no further back than the group's length.
         const float from = q.min.z - g.maxLength;
         std::size_t lo = ascending ? cursor.at[gi] : g.LowerBound(from);
-        for (int walked = 0; lo < g.sorted.size() && g.sorted[lo].minZ < from; ++lo) {
+        for (int walked = 0; lo < size && entries[lo].minZ < from; ++lo) {
             if (++walked == 8) {
                 lo = g.LowerBound(from);
                 break;
             }
         }
         cursor.at[gi] = static_cast<std::uint32_t>(lo);
-        for (std::size_t i = lo; i < g.sorted.size(); ++i) {
-            const Entry& e = g.sorted[i];
+        for (std::size_t i = lo; i < size; ++i) {
+            const Entry& e = entries[i];
             if (e.minZ > q.max.z) break;
-            if (e.maxZ < q.min.z || e.id == kNone) continue;
+            if (e.maxZ < q.min.z || !((e.tag.flags | orFlags) & needFlags)) continue;
             if (e.minX <= q.max.x && e.maxX >= q.min.x && e.minY <= q.max.y && e.maxY >= q.min.y)
                 visit(e.id, e.tag);
         }

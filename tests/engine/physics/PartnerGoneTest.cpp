@@ -89,6 +89,26 @@ TEST(PartnerGone, PartnerDisabledByAnEarlierHandlerGetsNoCall) {
     EXPECT_EQ(log, (Lines{"First enter Player", "Player enter First"}));
 }
 
+// Destroying a component is deferred, so the collider stays registered until the frame's end;
+// it must still get no call once its destruction is queued, on either side of its pairs.
+TEST(PartnerGone, PartnerColliderQueuedForDestructionByAnEarlierHandlerGetsNoCall) {
+    World w;
+    Lines log;
+    GameObject first = MakeBox(w, {"First", {0, 0, 0}}, &log);
+    GameObject second = MakeBox(w, {"Second", {0, 0, 0}}, &log);
+    GameObject player = MakeBox(w, {"Player", {0, 0, 10}, Vec3::One(), false, BoxSpec::Kinematic}, &log);
+    first.GetComponent<ContactLog>()->onEnter = [&](Collider&) {
+        w.DestroyComponent(second.GetComponent<BoxCollider>());
+    };
+    Steps(w, 1);
+    player.SetPosition({0, 0, 0});
+    Steps(w, 1);
+    EXPECT_EQ(log, (Lines{"First enter Player", "Player enter First"}));
+    Steps(w, 2);
+    EXPECT_EQ(log.size(), 2u);
+    EXPECT_EQ(w.Physics().ColliderCount(), 2u);
+}
+
 TEST(PartnerGone, HandlerThatDestroysTheOtherObject) {
     World w;
     Lines log;
