@@ -279,22 +279,19 @@ void BM_TriggerStepWorldCost(benchmark::State& state) {
     state.counters["world_us"] = all / n * 1e6;
 }
 
-BENCHMARK(BM_TriggerStepWorldCost)
-    ->ArgNames({"statics", "parts"})
-    ->Args({1000, 300})
-    ->Args({1000, 1000})
-    ->Args({10000, 300})
-    ->Args({10000, 1000})
-    ->UseManualTime()
-    ->Unit(benchmark::kMicrosecond);
+// The four runner-like scenes: statics along the track, parts in the trailing chain.
+void RunnerScenes(benchmark::internal::Benchmark* b) {
+    b->ArgNames({"statics", "parts"})
+        ->Args({1000, 300})
+        ->Args({1000, 1000})
+        ->Args({10000, 300})
+        ->Args({10000, 1000})
+        ->UseManualTime()
+        ->Unit(benchmark::kMicrosecond);
+}
 
-BENCHMARK(BM_TriggerStep)
-    ->ArgNames({"statics", "parts"})
-    ->Args({1000, 300})
-    ->Args({1000, 1000})
-    ->Args({10000, 300})
-    ->Args({10000, 1000})
-    ->UseManualTime()
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TriggerStepWorldCost)->Apply(RunnerScenes);
+
+BENCHMARK(BM_TriggerStep)->Apply(RunnerScenes);
 
 }  // namespace
