@@ -151,9 +151,12 @@ PlayerRig BuildPlayer(eng::World& world, const PlayerSettings& settings) {
     player.SetTag("Player");
     player.SetPosition(settings.startingPos);
     rig.player = player;
-    auto* snake = player.AddComponent<SnakeController>();
-    auto* movement = player.AddComponent<PlayerMovement>();
+    // Behaviours run in the order they were added, so the frame goes input, motion, stack:
+    // the drag moves the player, the motion keeps it on the track, and only then does the
+    // stack take the player's place for the hand and the first part.
     player.AddComponent<eng::TouchDrag>();
+    auto* movement = player.AddComponent<PlayerMovement>();
+    auto* snake = player.AddComponent<SnakeController>();
     // The volume reaches further ahead than the first part's, so the player meets what lies
     // ahead before the part in its hand does (finish slots, pickups, obstacles).
     AddTriggerBox(player, {1.2f, 2.0f, 3.0f}, {0, 1.0f, 1.5f});

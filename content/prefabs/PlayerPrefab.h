@@ -1,8 +1,8 @@
 #pragma once
 // The player's rig: the player object and the scene objects its stack controller works with.
 //
-// "Player" (tag "Player"): SnakeController, PlayerMovement, TouchDrag, a trigger box and a
-// kinematic Rigidbody (so its contacts report).
+// "Player" (tag "Player"): TouchDrag, PlayerMovement, SnakeController (in that order: input,
+// then motion, then the stack), a trigger box and a kinematic Rigidbody (so its contacts report).
 //   child 0 "CameraTarget", the follow camera's normal target
 //   child 1 "HandParent" -> "Hand" (handObj, MeshRenderer) -> "HandBack" (MeshRenderer and
 //       TrailRenderer)

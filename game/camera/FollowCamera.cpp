@@ -138,18 +138,25 @@ void FollowCamera::FixedUpdate() {
     if (manageCamShake && shakeScript) shakeScript->ApplyShake();
 }
 
+// A laziness of 0 (or below) means no lag at all: the camera snaps to its place. Dividing by
+// it would give 0 / 0 on the end view's first step, and a NaN position never recovers.
+float FollowCamera::LazyFraction(float elapsed) const {
+    if (!(laziness > 0)) return 1;
+    return eng::mathf::Clamp01(elapsed / laziness);
+}
+
 void FollowCamera::FollowEndView(eng::Vec3 from, eng::Vec3 to) {
     to.x = kEndViewX;
     whereCameraShouldBe = to;
     gameObject().SetRotation(eng::Quat::Euler(kEndPitch, kEndYaw, 0));
-    float a = eng::mathf::Clamp01(timeCount / laziness);
+    float a = LazyFraction(timeCount);
     gameObject().SetPosition(eng::Lerp(from, to, a));
     timeCount += DeltaTime();
 }
 
 void FollowCamera::FollowNormalView(eng::Vec3 from, eng::Vec3 to) {
     gameObject().SetRotation(eng::Quat::Euler(kRunPitch, 0, 0));
-    float a = eng::mathf::Clamp01(1 / laziness);
+    float a = LazyFraction(1);
     // The x is not eased from the current place: it is always the fraction a of the target x.
     gameObject().SetPosition({a * to.x, from.y + a * (to.y - from.y), from.z + a * (to.z - from.z)});
 }

@@ -61,6 +61,7 @@ private:
     void CalculateScreenLimits();
     void ClampCenterToLimits();
     eng::Vec3 TargetPlace() const;
+    float LazyFraction(float elapsed) const;
     void FollowEndView(eng::Vec3 from, eng::Vec3 to);
     void FollowNormalView(eng::Vec3 from, eng::Vec3 to);
     void LookAtBlendedCenter();

@@ -211,14 +211,15 @@ void SnakeController::RemoveBodyParts(int a) {
     feedback::Haptic(plat::HapticType::Warning);
     eng::GameObject self = gameObject();
     int sum = 0;
-    for (int n = 0; n < a; ++n) {
-        if (BodyParts.empty()) continue;
+    for (int thrown = 0; thrown < a && !BodyParts.empty();) {
         eng::GameObject part = BodyParts.back();
         if (!part) {
-            // A destroyed tail entry is only dropped, so it cannot hold back the others.
+            // A destroyed tail entry is dropped and counts for nothing: the a parts thrown are
+            // a live parts (or all there are), never fewer because of a hole at the tail.
             BodyParts.pop_back();
             continue;
         }
+        ++thrown;
         part.SetActive(true);
         part.SetPosition(self.Position());
         part.SetLocalScale(eng::Vec3::One());
@@ -251,10 +252,15 @@ void SnakeController::MoveMagnetBox(float dz) {
     if (eng::BoxCollider* box = magnetCollider.Get()) box->SetCenter(box->Center() + eng::Vec3{0, 0, dz});
 }
 
+int SnakeController::LivePartCount() const {
+    return static_cast<int>(std::count_if(BodyParts.begin(), BodyParts.end(),
+                                          [](eng::GameObject p) { return static_cast<bool>(p); }));
+}
+
 void SnakeController::ShowTruckCount() {
     if (!m_Truck) return;
     if (auto* text = m_Truck.Child(1).GetComponent<eng::Text3D>())
-        text->SetText(std::to_string(BodyParts.size()));
+        text->SetText(std::to_string(LivePartCount()));
 }
 
 // --- Cash label and price popups -------------------------------------------------------------

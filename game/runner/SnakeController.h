@@ -104,6 +104,8 @@ public:
     void ResetScale(eng::GameObject objTemp);
     void ShowTutorialText(bool show);
     void StartMovement();
+    // Parts in the stack, empty entries left out.
+    int LivePartCount() const;
 
     // --- The player's own contacts, the unicorn and the revive -----------------------------
     void OnTriggerEnter(eng::Collider& other) override;

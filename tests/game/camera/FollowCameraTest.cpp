@@ -165,6 +165,33 @@ TEST_F(CameraRigTest, EndViewEasesWithTimeAndSitsAtThePlaceAfterLazinessSeconds)
     ExpectNear(rig.Position(), place);
 }
 
+// No laziness means no lag: in either view the camera snaps to its place on every step and
+// stays a finite number (0 / 0 on the end view's first step would leave it NaN for good).
+TEST_F(CameraRigTest, LazinessZeroSnapsToThePlaceInBothViews) {
+    struct Case { const char* name; bool endView; float laziness; Vec3 place; };
+    for (Case c : {Case{"end view", true, 0, {10, 30, -41}}, Case{"run view", false, 0, {0, 30, -41}},
+                   Case{"end view, below zero", true, -1, {10, 30, -41}}}) {
+        SCOPED_TRACE(c.name);
+        BuildRig();
+        Steps(1);
+        follow->followTargetsCenter = false;
+        follow->laziness = c.laziness;
+        follow->endView = c.endView;
+        follow->timeCount = 0;
+        follow->generalOffset = {0, 30, -35};
+        for (int i = 0; i < 3; ++i) {
+            Steps(1);
+            ExpectNear(rig.Position(), c.place);
+        }
+        player.SetPosition({0, 0, 5});
+        Steps(1);
+        ExpectNear(rig.Position(), c.place + Vec3{0, 0, 5});
+        world.Destroy(rig);
+        player.SetPosition({0, 0, 0});
+        Steps(1);
+    }
+}
+
 TEST_F(CameraRigTest, LookAtBlendsFromTargetZeroToTheCentreOverTheFirstEndViewSecond) {
     GameObject other = MakeTarget("Other", {6, 0, 20});
     BuildRig();

@@ -7,4 +7,5 @@ list(APPEND GLZ_GAME_TESTS
   tests/game/scenario/PowerupTest.cpp
   tests/game/scenario/CameraTrailTest.cpp
   tests/game/scenario/RunnerSceneTest.cpp
+  tests/game/scenario/SteeringTest.cpp
 )

@@ -32,15 +32,6 @@ TEST_F(MotionTest, SpeedEasesUpSlowlyAndDropsFastWithoutASnap) {
     EXPECT_NEAR(move->playerSpeed, 13.6f, 1e-4f);
 }
 
-TEST_F(MotionTest, TheTrackWidthClampsXInTheSameFrame) {
-    GameConstants::LevelStarted = true;  // no first move here
-    for (float x : {7.0f, -7.0f, 3.0f}) {
-        player.SetPosition({x, 0, 0});
-        Frames(1);
-        EXPECT_FLOAT_EQ(player.Position().x, std::clamp(x, -5.0f, 5.0f));
-    }
-}
-
 TEST_F(MotionTest, NothingButTheBackKeyRunsBeforeTheLevelIsLoaded) {
     GameConstants::LevelLoaded = false;
     player.SetPosition({9, 0, 0});

@@ -201,6 +201,72 @@ TEST_F(StackTest, ThrowingNothingShowsAGreenZeroAndShowsTheCountOnTheTruck) {
     EXPECT_EQ(count.GetComponent<eng::Text3D>()->text, "2");
 }
 
+// Destroyed entries cost no throw: throwing a parts ahead throws the last a live parts (or
+// all there are), and the truck counts only live parts.
+TEST_F(StackTest, ThrowingAheadSkipsEmptyEntriesAndTheTruckCountsLiveParts) {
+    struct Case {
+        const char* name;
+        std::vector<int> destroyed;  // of 5 parts, priced 1 to 5
+        int throws;
+        std::vector<int> kept, thrown;
+    };
+    const Case cases[] = {
+        {"two holes at the tail", {3, 4}, 2, {0}, {1, 2}},
+        {"a hole between the thrown", {3}, 2, {0, 1}, {2, 4}},
+        {"only holes left to throw", {0, 1}, 4, {}, {2, 3, 4}},
+        {"no holes", {}, 2, {0, 1, 2}, {3, 4}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        snake->BodyParts.clear();
+        std::vector<GameObject> parts;
+        for (int price = 1; price <= 5; ++price) parts.push_back(Grow(1, price).front());
+        GameObject truck = world.CreateObject("Truck");
+        world.CreateObject("Body", truck);
+        GameObject count = world.CreateObject("Count", truck);
+        count.AddComponent<eng::Text3D>();
+        snake->m_Truck = truck;
+        for (int i : c.destroyed) world.Destroy(parts[static_cast<std::size_t>(i)]);
+        Seconds(1.2f);  // the growth popups are gone
+        int cash = SnakeController::m_cash;
+
+        snake->RemoveBodyParts(c.throws);
+
+        std::vector<GameObject> kept;
+        for (int i : c.kept) kept.push_back(parts[static_cast<std::size_t>(i)]);
+        EXPECT_EQ(snake->BodyParts, kept);
+        int sum = 0;
+        for (int i : c.thrown) {
+            EXPECT_FALSE(parts[static_cast<std::size_t>(i)].GetComponent<SnakeBody>()->is_attached) << i;
+            sum += i + 1;
+        }
+        EXPECT_EQ(SnakeController::m_cash, cash - sum);
+        ASSERT_EQ(ActivePopups().size(), 1u);
+        EXPECT_EQ(PopupText(ActivePopups()[0]), (sum ? "-$" : "+$") + std::to_string(sum));
+        EXPECT_EQ(count.GetComponent<eng::Text3D>()->text, std::to_string(c.kept.size()));
+        for (GameObject p : parts)
+            if (p) world.Destroy(p);
+        world.Destroy(truck);
+        Seconds(1.2f);
+    }
+}
+
+// The truck shows how many parts the stack holds, not how many entries its list has.
+TEST_F(StackTest, TheTruckCountLeavesDestroyedEntriesOut) {
+    std::vector<GameObject> parts = Grow(4);
+    GameObject truck = world.CreateObject("Truck");
+    world.CreateObject("Body", truck);
+    GameObject count = world.CreateObject("Count", truck);
+    count.AddComponent<eng::Text3D>();
+    snake->m_Truck = truck;
+    world.Destroy(parts[1]);
+    Frames(1);
+    ASSERT_EQ(snake->BodyParts.size(), 4u);
+    snake->RemoveBodyParts(0);
+    EXPECT_EQ(count.GetComponent<eng::Text3D>()->text, "3");
+    EXPECT_EQ(snake->LivePartCount(), 3);
+}
+
 TEST_F(StackTest, CashLabelShowsDollarsAndZeroBelowZero) {
     struct Case { int cash; const char* text; };
     for (Case c : {Case{-3, "$0"}, Case{0, "$0"}, Case{7, "$7"}, Case{1234, "$1234"}}) {

@@ -107,9 +107,10 @@ protected:
         auto* rb = player.AddComponent<eng::Rigidbody>();
         rb->isKinematic = true;
         rb->useGravity = false;
+        // The order of the player prefab: input, then motion, then the stack.
         player.AddComponent<eng::TouchDrag>();
-        snake = player.AddComponent<SnakeController>();
         move = player.AddComponent<PlayerMovement>();
+        snake = player.AddComponent<SnakeController>();
         move->PlayerController = snake;
         gm->PlayerController = snake;
         gm->PlayerMovement = move;
