@@ -147,6 +147,8 @@ TEST_F(SoundManagerTest, RandomEffectDrawsAClipAndAPitchThatStaysWhateverTheSoun
 }
 
 TEST_F(SoundManagerTest, ManagerWithoutSourcesDoesNothing) {
+    const std::uint32_t effects = fx->PlaySerial();
+    const float pitch = fx->pitch;
     GameObject bare = world.CreateObject("Bare");
     SoundManager::Instance = nullptr;
     auto* lone = bare.AddComponent<SoundManager>();
@@ -157,6 +159,14 @@ TEST_F(SoundManagerTest, ManagerWithoutSourcesDoesNothing) {
     lone->StopMusic();
     lone->RandomSoundEffect({clips.s_pass});
     EXPECT_EQ(SoundManager::Instance.Get(), lone);
+    // Nothing was borrowed: the prefab's sources, in the same scene, are left as they were.
+    EXPECT_EQ(bare.GetComponent<eng::AudioSource>(), nullptr);
+    EXPECT_EQ(fx->PlaySerial(), effects);
+    EXPECT_EQ(fx->clip, nullptr);
+    EXPECT_FLOAT_EQ(fx->pitch, pitch);
+    EXPECT_TRUE(music->isPlaying());
+    EXPECT_FALSE(music->isPaused());
+    EXPECT_EQ(music->clip, clips.s_music);
 }
 
 TEST(RotateBehaviourTest, SpinsAboutOwnAxesBySpeedTimesFrameTime) {

@@ -2,6 +2,9 @@
 // once-per-passage rule.
 #include "tests/game/scenario/RunScene.h"
 
+#include <cctype>
+#include <ostream>
+
 #include "engine/components/Animator.h"
 #include "engine/components/MeshRenderer.h"
 #include "game/runner/TriggerJuice.h"
@@ -63,6 +66,9 @@ struct ToppingCase {
     int earn;  // on top of scoreToAdd
 };
 
+// Shown in test lists and failures by what the case is, not by its bytes.
+void PrintTo(const ToppingCase& c, std::ostream* os) { *os << c.name << " (gate child " << c.childIndex << ")"; }
+
 class ToppingGates : public Gates, public ::testing::WithParamInterface<ToppingCase> {};
 
 TEST_P(ToppingGates, AfterAScoopEachToppingDressesThePartAndEarns) {
@@ -89,7 +95,12 @@ INSTANTIATE_TEST_SUITE_P(
                       ToppingCase{6, "roll", &DonutLayer::hasRoll, &SnakeBody::m_roll, 1},
                       ToppingCase{7, "choco cream", &DonutLayer::hasChocoCream, &SnakeBody::m_chocoCream, 2},
                       ToppingCase{8, "cherry", &DonutLayer::hasCherry, &SnakeBody::m_cherry, 2}),
-    [](const ::testing::TestParamInfo<ToppingCase>& p) { return "childIndex" + std::to_string(p.param.childIndex); });
+    [](const ::testing::TestParamInfo<ToppingCase>& p) {
+        std::string name = p.param.name;
+        for (char& ch : name)
+            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+        return name;
+    });
 
 TEST_F(Gates, ToppingsNeedAScoopFirst) {
     auto track = Track();

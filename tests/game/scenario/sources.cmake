@@ -8,4 +8,5 @@ list(APPEND GLZ_GAME_TESTS
   tests/game/scenario/CameraTrailTest.cpp
   tests/game/scenario/RunnerSceneTest.cpp
   tests/game/scenario/SteeringTest.cpp
+  tests/game/scenario/BetterShapeTest.cpp
 )

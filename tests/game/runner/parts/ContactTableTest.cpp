@@ -2,6 +2,7 @@
 // shop, the bar, thieves, packed parts and parts outside the stack.
 #include <gtest/gtest.h>
 
+#include "game/monetization/MaxAdsManager.h"
 #include "tests/game/runner/parts/GateKit.h"
 
 namespace {
@@ -248,6 +249,18 @@ TEST(ContactTableTest, EndLineAndLevelEndAreTakenOnce) {
     eng::GameObject levelEnd = MakeTagged(s, "LevelEnd");
     PartsScene::Touch(p, levelEnd);
     EXPECT_EQ(levelEnd.Tag(), "Untagged");
+
+    // The next part of the stack reaches the same volumes: they were taken, nothing happens.
+    Part next = s.MakePart();
+    GameConstants::IsPlayerMoving = true;
+    s.haptics.played.clear();
+    const std::uint32_t effects = s.EffectsPlayed();
+    PartsScene::Touch(next, end);
+    PartsScene::Touch(next, levelEnd);
+    EXPECT_TRUE(GameConstants::IsPlayerMoving);
+    EXPECT_TRUE(s.haptics.played.empty());
+    EXPECT_EQ(s.EffectsPlayed(), effects);
+    EXPECT_TRUE(s.InStack(next.obj));
 }
 
 // A drop knocks the part down once; the second drop it meets while falling finds once_gate
@@ -345,6 +358,37 @@ TEST(ContactTableTest, TruckVolumeIsTakenOnce) {
     eng::GameObject truck = MakeTagged(s, "Truck");
     PartsScene::Touch(p, truck);
     EXPECT_EQ(truck.Tag(), "Untagged");
+    // It starts the finale and leaves the part where it is, and the next part finds it taken.
+    EXPECT_TRUE(s.InStack(p.obj));
+    Part next = s.MakePart();
+    PartsScene::Touch(next, truck);
+    EXPECT_TRUE(s.InStack(next.obj));
+    EXPECT_TRUE(s.haptics.played.empty());
+}
+
+// The part's magnet paid by an ad: the run waits, the reward starts the magnet and the run
+// goes on; an ad closed without the reward starts nothing.
+TEST(ContactTableTest, APartsMagnetRewardStartsTheMagnetAndResumesTheRun) {
+    for (bool rewarded : {true, false}) {
+        SCOPED_TRACE(rewarded ? "rewarded" : "closed early");
+        PartsScene s;
+        int shows = 0;
+        MaxAdsManager::SetRewardedBackend([&](std::string_view) { ++shows; });
+        GameConstants::isMaxInitialized = true;
+        GameConstants::isMaxRewardedAdReady = true;
+        GameConstants::IsPlayerMoving = true;
+        Part p = s.MakePart();
+        PartsScene::Touch(p, MakeTagged(s, "Magnet"));
+        EXPECT_EQ(shows, 1);
+        EXPECT_FALSE(GameConstants::IsPlayerMoving);
+        MaxAdsManager* ads = MaxAdsManager::Instance();
+        ASSERT_NE(ads, nullptr);
+        if (rewarded) ads->OnRewardedAdReceivedReward();
+        ads->OnRewardedAdHidden();
+        EXPECT_EQ(s.snake->isMagnetic, rewarded);
+        EXPECT_TRUE(GameConstants::IsPlayerMoving);
+        MaxAdsManager::SetRewardedBackend(nullptr);
+    }
 }
 
 }  // namespace

@@ -172,6 +172,61 @@ TEST_F(StackTest, EndLineStopsTheRunAndCompletesTheLevel) {
     EXPECT_TRUE(ui_winMultiplier.ActiveSelf());
 }
 
+// The end of the truck finale: the run stops, the magnet box goes off, the multiplier shows,
+// with the success haptic; the volume is taken once.
+TEST_F(StackTest, EndTruckStopsTheFinaleOnceWithASuccessHaptic) {
+    GameConstants::IsPlayerMoving = true;
+    GameConstants::isTrucking = true;
+    snake->magnetCollider->SetEnabled(true);
+    GameObject end = MakeVolume("EndTruck", "EndTruck");
+    Enter(end);
+    EXPECT_FALSE(GameConstants::IsPlayerMoving);
+    EXPECT_FALSE(GameConstants::isTrucking);
+    EXPECT_FALSE(snake->magnetCollider->Enabled());
+    EXPECT_TRUE(ui_winMultiplier.ActiveSelf());
+    EXPECT_EQ(end.Tag(), "Untagged");
+    EXPECT_EQ(Haptic(plat::HapticType::Success), 1);
+    EXPECT_EQ(haptics.Total(), 1);
+
+    ui_winMultiplier.SetActive(false);
+    GameConstants::IsPlayerMoving = true;
+    Enter(end);  // untagged now: the second contact finds nothing to do
+    EXPECT_TRUE(GameConstants::IsPlayerMoving);
+    EXPECT_FALSE(ui_winMultiplier.ActiveSelf());
+    EXPECT_EQ(haptics.Total(), 1);
+}
+
+TEST_F(StackTest, TruckVolumeIsTakenOnceAndLeavesTheRunAsItIs) {
+    GameConstants::IsPlayerMoving = true;
+    GameObject truck = MakeVolume("TruckStart", "Truck");
+    Enter(truck);
+    EXPECT_EQ(truck.Tag(), "Untagged");
+    EXPECT_TRUE(GameConstants::IsPlayerMoving);
+    EXPECT_EQ(haptics.Total(), 0);
+}
+
+// A kid of the finale takes a part only from a moving player; the volume is marked so it is
+// not taken twice, and leaving it ends the hand-over.
+TEST_F(StackTest, CharTakesAPartOnlyWhileMovingAndLeavingItEndsTheHandOver) {
+    struct Case { bool moving; const char* tagAfter; bool inTrigger; };
+    for (Case c : {Case{false, "Char", false}, Case{true, "CharLeft", true}}) {
+        SCOPED_TRACE(c.moving ? "moving" : "standing");
+        GameConstants::IsPlayerMoving = c.moving;
+        snake->inTrigger = false;
+        GameObject kid = MakeVolume("Kid", "Char");
+        Enter(kid);
+        EXPECT_EQ(kid.Tag(), c.tagAfter);
+        EXPECT_EQ(snake->inTrigger, c.inTrigger);
+        Enter(kid);  // a second contact with a marked kid does nothing more
+        EXPECT_EQ(kid.Tag(), c.tagAfter);
+        Exit(kid);
+        EXPECT_FALSE(snake->inTrigger);
+    }
+    snake->inTrigger = true;
+    Exit(MakeVolume("Other", "Char"));  // only a marked kid ends it
+    EXPECT_TRUE(snake->inTrigger);
+}
+
 TEST_F(StackTest, DropStartsOneJumpAndLeavingItEndsTheJumpSoon) {
     GameObject drop = MakeVolume("Drop", "Drop");
     Enter(drop);

@@ -137,6 +137,25 @@ TEST_F(MotionTest, TruckTutorialTextAsksForAPressAfterThreeSeconds) {
     EXPECT_FLOAT_EQ(move->TimeSincePress(), 0);
 }
 
+// The hint asks for a press only while the run is on: a truck stopped by the back key or the
+// end of the finale shows no hint, however long nobody presses.
+TEST_F(MotionTest, TruckTutorialTextStaysHiddenWhileThePlayerIsNotMoving) {
+    GameConstants::LevelStarted = true;
+    GameConstants::isTrucking = true;
+    GameConstants::IsPlayerMoving = false;
+    tutorial.SetActive(true);
+    Hold(false);
+    Seconds(4);
+    EXPECT_GT(move->TimeSincePress(), 3);
+    EXPECT_FALSE(tutorial.ActiveSelf());
+    GameConstants::IsPlayerMoving = true;
+    Frames(1);
+    EXPECT_TRUE(tutorial.ActiveSelf());
+    GameConstants::IsPlayerMoving = false;
+    Frames(1);
+    EXPECT_FALSE(tutorial.ActiveSelf());
+}
+
 TEST_F(MotionTest, TouchDragFollowsTheFingerAndSmoothingGlides) {
     auto* drag = player.GetComponent<eng::TouchDrag>();
     GameConstants::LevelStarted = true;

@@ -157,7 +157,35 @@ TEST_F(StackTest, WithoutAnAdSdkARewardedRequestNeverGrants) {
     EXPECT_EQ(granted, 0);
     ASSERT_NE(MaxAdsManager::Instance(), nullptr);
     EXPECT_EQ(MaxAdsManager::Instance()->gameObject().Name(), "MaxAdsManager");
-    EXPECT_EQ(MaxAdsManager::Instance(), MaxAdsManager::Instance());
+}
+
+// The first read makes the manager; every later read finds that one and makes no other.
+TEST_F(StackTest, TheAdManagerIsMadeOnceOnFirstUse) {
+    ASSERT_TRUE(world.FindObjectsOfType<MaxAdsManager>().empty());
+    MaxAdsManager* made = MaxAdsManager::Instance();
+    ASSERT_NE(made, nullptr);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(MaxAdsManager::Instance(), made);
+    EXPECT_EQ(world.FindObjectsOfType<MaxAdsManager>().size(), 1u) << "no copy made and thrown away";
+    Frames(1);
+    EXPECT_EQ(MaxAdsManager::Instance(), made);
+    EXPECT_EQ(world.FindObjectsOfType<MaxAdsManager>().size(), 1u);
+}
+
+// The magnet box takes loose parts only: anything else inside it is left where it is.
+TEST_F(StackTest, TheMagnetPullsInOnlyLooseParts) {
+    snake->StartMagnetRoutine();
+    std::vector<GameObject> others;
+    for (const char* tag : {"Cash", "Obstacle", "Untagged", "Magnet", "Finish", "Coins"}) {
+        others.push_back(MakePart({-1.5f, 0, 8}, 1, tag));
+    }
+    GameObject coin = MakePart({1.5f, 0, 5}, 1, "Coin");  // clear of the others
+    Frames(2);
+    ASSERT_EQ(snake->BodyParts.size(), 1u);
+    EXPECT_EQ(snake->BodyParts[0], coin);
+    for (GameObject o : others) {
+        EXPECT_FALSE(o.GetComponent<SnakeBody>()->is_attached) << o.Tag();
+        EXPECT_NE(o.Parent(), holder) << o.Tag();
+    }
 }
 
 }  // namespace stack_test

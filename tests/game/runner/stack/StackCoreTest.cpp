@@ -51,6 +51,35 @@ TEST_F(StackTest, TrailingClampsTheHistoryIndexToTheOldestEntry) {
     EXPECT_NEAR(parts[1].Position().x, 2 + (0 - 2) * t, 1e-4f);
 }
 
+// With history to spare, part i reads exactly the entry i x Gap steps back.
+TEST_F(StackTest, TrailingReadsTheEntryGapStepsBackPerPart) {
+    struct Case { int gap; int parts; };
+    for (Case c : {Case{10, 3}, Case{3, 4}, Case{1, 3}}) {
+        SCOPED_TRACE("Gap " + std::to_string(c.gap));
+        snake->BodyParts.clear();
+        snake->PositionsHistory = PositionHistory();
+        snake->Gap = c.gap;
+        std::vector<GameObject> parts = Grow(c.parts);
+        // Entry k, once the player's own place is pushed in front, lies at z = -10k.
+        for (int k = 40; k >= 1; --k) snake->PositionsHistory.PushFront({0, 0, -10.0f * static_cast<float>(k)});
+        player.SetPosition({0, 0, 0});
+        for (GameObject p : parts) p.SetPosition({0, 0, -1000});
+        GameConstants::IsPlayerMoving = true;
+        move->bodySpeed = 15;
+
+        snake->FixedUpdate();
+
+        const float f = 15 * kDt;
+        for (int i = 1; i < c.parts; ++i) {
+            float h = -10.0f * static_cast<float>(i * c.gap);
+            EXPECT_NEAR(parts[static_cast<std::size_t>(i)].Position().z, -1000 + (h + 1000 + 2.5f * i) * f, 1e-2f)
+                << "part " << i;
+        }
+        for (GameObject p : parts) world.Destroy(p);
+        Frames(1);
+    }
+}
+
 TEST_F(StackTest, TrailingOnABarSteersEveryPartToThePlayer) {
     std::vector<GameObject> parts = Grow(3);
     player.SetPosition({3, 0, 0});
@@ -144,6 +173,28 @@ TEST_F(StackTest, KnockingOffAPartThrowsItUpAndDestroysItSoon) {
     EXPECT_TRUE(parts[1]);
     Seconds(0.2f);
     EXPECT_FALSE(parts[1]);
+}
+
+// Knocking off an entry whose part is already gone only takes the entry out of the list;
+// after either kind of knock-off no empty entry is left behind.
+TEST_F(StackTest, KnockingOffLeavesNoEmptyEntry) {
+    struct Case { const char* name; bool destroyedFirst; int cashLost; float boxMoved; };
+    for (Case c : {Case{"a destroyed part", true, 0, 0}, Case{"a live part", false, 2, -1.5f}}) {
+        SCOPED_TRACE(c.name);
+        snake->BodyParts.clear();
+        std::vector<GameObject> parts = Grow(3, 2);
+        if (c.destroyedFirst) world.Destroy(parts[1]);
+        Frames(1);
+        int cash = SnakeController::m_cash;
+        float box = MagnetBoxZ();
+        snake->RemoveBodyPart(1, false, false);
+        EXPECT_EQ(snake->BodyParts, (std::vector<GameObject>{parts[0], parts[2]}));
+        EXPECT_EQ(SnakeController::m_cash, cash - c.cashLost);
+        EXPECT_FLOAT_EQ(MagnetBoxZ(), box + c.boxMoved);
+        for (GameObject p : parts)
+            if (p) world.Destroy(p);
+        Seconds(1.2f);
+    }
 }
 
 TEST_F(StackTest, KnockingOffTheFanWayPushesLeftAndTheDropWayDoesNotPush) {
@@ -330,6 +381,39 @@ TEST_F(StackTest, GrowthPunchIsGuardedAndSkipsPartsAddedMeanwhile) {
     GameObject f = Grow(1).front();
     EXPECT_FALSE(snake->tweenCompleted);
     EXPECT_TRUE(world.Tweens().IsTweening(f));
+}
+
+// The punch runs down the stack to part 1: the part in the hand is never punched.
+TEST_F(StackTest, GrowthPunchLeavesThePartInTheHandAlone) {
+    std::vector<GameObject> parts = Grow(3);
+    Seconds(1.5f);
+    ASSERT_TRUE(snake->tweenCompleted);
+    parts.push_back(Grow(1).front());  // starts a punch over four parts
+    std::vector<bool> punched(parts.size(), false);
+    for (int i = 0; i < 40; ++i) {
+        for (std::size_t k = 0; k < parts.size(); ++k)
+            punched[k] = punched[k] || world.Tweens().IsTweening(parts[k]);
+        Frames(1);
+    }
+    EXPECT_EQ(punched, (std::vector<bool>{false, true, true, true}));
+}
+
+// A new pool replaces the old copies: they are destroyed, and only fresh ones are handed out.
+TEST_F(StackTest, PoolingAgainDestroysTheOldCopies) {
+    std::vector<GameObject> old = pool->pooledObjects;
+    ASSERT_EQ(old.size(), 3u);
+    old[0].SetActive(true);  // one in use when the level restarts
+    pool->PoolObjects();
+    Frames(1);
+    for (GameObject o : old) EXPECT_FALSE(o);
+    ASSERT_EQ(pool->pooledObjects.size(), 3u);
+    for (GameObject o : pool->pooledObjects) {
+        ASSERT_TRUE(o);
+        EXPECT_FALSE(o.ActiveSelf());
+        EXPECT_EQ(std::count(old.begin(), old.end(), o), 0);
+    }
+    for (int i = 0; i < 3; ++i) snake->ItemPricePopup(1);
+    EXPECT_EQ(ActivePopups().size(), 3u);
 }
 
 TEST_F(StackTest, BetterShapeReplacesEveryLivePartAtTheEndOfTheFrame) {
