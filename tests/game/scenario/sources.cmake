@@ -9,4 +9,5 @@ list(APPEND GLZ_GAME_TESTS
   tests/game/scenario/RunnerSceneTest.cpp
   tests/game/scenario/SteeringTest.cpp
   tests/game/scenario/BetterShapeTest.cpp
+  tests/game/scenario/SeedTest.cpp
 )
