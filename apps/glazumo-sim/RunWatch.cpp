@@ -11,10 +11,6 @@
 namespace glz {
 namespace {
 
-bool Contains(const std::vector<eng::GameObject>& list, const eng::GameObject& o) {
-    return std::find(list.begin(), list.end(), o) != list.end();
-}
-
 std::string Format(const char* fmt, const std::string& name, float x, float z) {
     char buf[160];
     std::snprintf(buf, sizeof buf, fmt, name.c_str(), static_cast<double>(x), static_cast<double>(z));
@@ -26,7 +22,7 @@ std::string Format(const char* fmt, const std::string& name, float x, float z) {
 RunWatch::RunWatch(const eng::World& world, eng::GameObject player) : player_(player) {
     startZ_ = player.Position().z;
     // Finish slots lose their tag once they take a part, so they are remembered now.
-    for (const TrackThing& t : ScanTrack(world)) {
+    for (const TrackThing& t : ScanTrack(world, {ThingKind::Finish, ThingKind::EndLine})) {
         if (t.kind == ThingKind::Finish) finishSlots_.push_back(t.object);
         if (t.kind == ThingKind::EndLine) endLines_.push_back(t);
     }
@@ -58,23 +54,38 @@ void RunWatch::Sample(const eng::World& world) {
 
 // A better shape swaps a part for a new one in the same place of the stack: that is neither a
 // part won nor one lost. Whatever else came in was collected; whatever left went to a finish
-// slot or was lost.
+// slot or was lost. Each part sits at one place in a stack, so one look-up per part in the
+// other frame's set decides it, and the whole count is linear in the stack.
 void RunWatch::CountStackChanges(const std::vector<eng::GameObject>& stack) {
-    std::vector<eng::GameObject> left, came;
-    for (const eng::GameObject& p : lastStack_)
-        if (!Contains(stack, p)) left.push_back(p);
-    for (const eng::GameObject& p : stack)
-        if (!Contains(lastStack_, p)) came.push_back(p);
+    nowIds_.clear();
+    lastIds_.clear();
+    for (const eng::GameObject& p : stack) nowIds_.insert(Key(p));
+    for (const eng::GameObject& p : lastStack_) lastIds_.insert(Key(p));
+    auto gone = [&](const eng::GameObject& p) { return nowIds_.count(Key(p)) == 0; };
+    auto fresh = [&](const eng::GameObject& p) { return lastIds_.count(Key(p)) == 0; };
+
+    swapped_.assign(lastStack_.size(), false);
     const std::size_t common = std::min(stack.size(), lastStack_.size());
+    int swaps = 0;
     for (std::size_t i = 0; i < common; ++i) {
-        auto l = std::find(left.begin(), left.end(), lastStack_[i]);
-        auto c = std::find(came.begin(), came.end(), stack[i]);
-        if (l == left.end() || c == came.end()) continue;
-        left.erase(l);
-        came.erase(c);
+        if (!gone(lastStack_[i]) || !fresh(stack[i])) continue;
+        swapped_[i] = true;
+        ++swaps;
     }
-    collected_ += static_cast<int>(came.size());
-    for (const eng::GameObject& p : left) ++(UnderFinishSlot(p) ? handedOver_ : lost_);
+    int came = 0;
+    for (const eng::GameObject& p : stack) came += fresh(p) ? 1 : 0;
+    collected_ += came - swaps;
+    for (std::size_t i = 0; i < lastStack_.size(); ++i) {
+        const eng::GameObject& p = lastStack_[i];
+        if (swapped_[i] || !gone(p)) continue;
+        ++(UnderFinishSlot(p) ? handedOver_ : lost_);
+    }
+    ++stackChecks_;
+}
+
+std::uint64_t RunWatch::Key(const eng::GameObject& o) {
+    const eng::ObjectId id = o.Id();
+    return (static_cast<std::uint64_t>(id.generation) << 32) | id.index;
 }
 
 bool RunWatch::UnderFinishSlot(eng::GameObject part) const {
@@ -97,8 +108,7 @@ void RunWatch::NoticeEnd(const eng::World& world) {
     }
     end_ = RunEnd::Failed;
     cause_ = "stopped before the end line";
-    for (const TrackThing& t : ScanTrack(world)) {
-        if (t.kind != ThingKind::Obstacle) continue;
+    for (const TrackThing& t : ScanTrack(world, {ThingKind::Obstacle})) {
         const bool touches = body.Min().x <= t.maxX + 0.1f && body.Max().x >= t.minX - 0.1f &&
                              body.Min().z <= t.maxZ + 0.1f && body.Max().z >= t.minZ - 0.1f;
         if (!touches) continue;

@@ -2,7 +2,9 @@
 // Watches a run from outside, frame by frame, for the trace and the summary: where the player
 // is, the stack and the run cash, whether it moves, what came into the stack and what left it,
 // and how the run ended. It never changes the game.
+#include <cstdint>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "apps/glazumo-sim/TrackScan.h"
@@ -43,11 +45,15 @@ public:
     int HandedOver() const { return handedOver_; }
     // "reached the end line with 7 parts", "hit an obstacle (Wall at x -4.0, z 70.0)", ...
     std::string EndText() const;
+    // How many frames' stacks were compared so far (benchmarks check their work with it).
+    long StackChecks() const { return stackChecks_; }
 
 private:
     std::vector<eng::GameObject> LiveStack() const;
     void CountStackChanges(const std::vector<eng::GameObject>& stack);
     bool UnderFinishSlot(eng::GameObject part) const;
+    // Slot and generation: a part's identity, which a destroyed part keeps and no other reuses.
+    static std::uint64_t Key(const eng::GameObject& o);
     void NoticeEnd(const eng::World& world);
 
     eng::GameObject player_;
@@ -60,6 +66,10 @@ private:
     float startZ_ = 0;
     int frames_ = 0;
     int collected_ = 0, lost_ = 0, handedOver_ = 0;
+    long stackChecks_ = 0;
+    // Kept between frames so a frame's count allocates nothing once they have grown.
+    std::unordered_set<std::uint64_t> nowIds_, lastIds_;
+    std::vector<bool> swapped_;
     bool started_ = false;
 };
 

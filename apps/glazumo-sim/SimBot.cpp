@@ -30,6 +30,11 @@ float ValueOf(ThingKind kind) {
     return 0;
 }
 
+// The kinds ValueOf gives a value: the only ones a lane's score reads.
+const std::initializer_list<ThingKind> kValued{ThingKind::Part,     ThingKind::Cash,    ThingKind::Magnet,
+                                               ThingKind::Bonus,    ThingKind::GoodGate, ThingKind::BadGate,
+                                               ThingKind::Drop,     ThingKind::Obstacle};
+
 bool IsHazard(ThingKind kind) {
     return kind == ThingKind::Obstacle || kind == ThingKind::Drop || kind == ThingKind::BadGate;
 }
@@ -54,7 +59,7 @@ void SimBot::Drive(eng::World& world) {
     if (!player_) return;
     eng::InputState& input = world.Input();
     const View v = Look(world);
-    target_ = StartNudge(ChooseLane(ScanTrack(world), v), v);
+    target_ = StartNudge(ChooseLane(ScanTrack(world, kValued), v), v);
 
     // A drag that is switched off (after a crash) moves nothing: the finger lets go.
     auto* drag = player_.GetComponent<eng::TouchDrag>();

@@ -1,5 +1,6 @@
 #include "apps/glazumo-sim/TrackScan.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/physics/Collider.h"
@@ -55,12 +56,26 @@ TrackThing Measure(ThingKind kind, eng::GameObject o) {
 
 }  // namespace
 
-std::vector<TrackThing> ScanTrack(const eng::World& world) {
+const std::vector<std::string_view>& TrackTags() {
+    // Every tag the game gives to something on the track; KindOfTag says what each means.
+    static const std::vector<std::string_view> tags{
+        "Coin",      "Cash",       "Obstacle",  "Drop",       "Magnet",         "Finish",
+        "EndLine",   "Unicorn_Button", "Pack",  "JuiceGate",  "ToppingGate",    "FanGate",
+        "FreezeGate", "PackGate",  "PopsicleGate", "CreamGate", "ChocoCreamGate", "CherryGate",
+        "BiskutGate", "RollGate",  "SprinklesGate", "EmptyGate", "Gate"};
+    return tags;
+}
+
+// The world keeps its objects by tag, so each tag costs what it finds: nothing walks the
+// scene. The order is that of the tag list, then the world's order within a tag; both are
+// fixed, so a run makes the same choices every time.
+std::vector<TrackThing> ScanTrack(const eng::World& world, std::initializer_list<ThingKind> kinds) {
     std::vector<TrackThing> out;
-    for (eng::GameObject root : world.AllRoots()) {
-        root.Walk([&](eng::GameObject o) {
-            if (auto kind = KindOfTag(o.Tag())) out.push_back(Measure(*kind, o));
-        }, false);
+    for (std::string_view tag : TrackTags()) {
+        const std::optional<ThingKind> kind = KindOfTag(tag);
+        if (!kind) continue;
+        if (kinds.size() && std::find(kinds.begin(), kinds.end(), *kind) == kinds.end()) continue;
+        for (eng::GameObject o : world.FindGameObjectsWithTag(tag)) out.push_back(Measure(*kind, o));
     }
     return out;
 }

@@ -2,6 +2,7 @@
 // What the bot sees of the track: the tagged things on it, each with what its tag means to a
 // player and the stretch of track it covers. Only tags and world positions are read, so the
 // scan works on any level built with the game's tags.
+#include <initializer_list>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -38,8 +39,12 @@ struct TrackThing {
     eng::GameObject object;
 };
 
-// Every active tagged thing in the loaded scenes, in hierarchy order (a stable order, so the
-// bot's choices do not depend on memory layout).
-std::vector<TrackThing> ScanTrack(const eng::World& world);
+// The game's track tags, each of which KindOfTag gives a kind.
+const std::vector<std::string_view>& TrackTags();
+
+// Every active thing in the loaded scenes that carries one of the track tags, or only those
+// of the kinds listed. Found through the world's tag look-up, in a fixed order (tag by tag),
+// so the bot's choices do not depend on memory layout.
+std::vector<TrackThing> ScanTrack(const eng::World& world, std::initializer_list<ThingKind> kinds = {});
 
 }  // namespace glz

@@ -6,7 +6,10 @@
 
 #include <cmath>
 #include <optional>
+#include <algorithm>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "apps/glazumo-sim/RunWatch.h"
 #include "apps/glazumo-sim/SimBot.h"
@@ -15,7 +18,12 @@
 #include "content/audio/GameClips.h"
 #include "content/audio/SoundManagerPrefab.h"
 #include "content/camera/CameraRigPrefab.h"
+#include "content/prefabs/FinishStagePrefab.h"
 #include "content/prefabs/GameManagerPrefab.h"
+#include "content/prefabs/GatePrefabs.h"
+#include "content/prefabs/HazardPrefabs.h"
+#include "content/prefabs/PickupPrefabs.h"
+#include "content/prefabs/UnicornPrefab.h"
 #include "content/prefabs/PlayerPrefab.h"
 #include "content/track/TestTrack.h"
 #include "engine/scene/World.h"
@@ -147,6 +155,100 @@ TEST_F(BotRun, WatchTellsLostPartsFromPartsHandedOver) {
     EXPECT_GT(watch->Lost(), 0);
     EXPECT_EQ(watch->HandedOver(), 2);
     EXPECT_EQ(watch->Collected(), watch->Lost() + watch->HandedOver() + watch->Now().stack);
+}
+
+// A better shape replaces every part in its place: the watch counts no part won or lost,
+// while a part knocked off in the same frame still counts as lost.
+TEST_F(BotRun, WatchCountsABetterShapeAsNeitherWonNorLost) {
+    auto t = Track();
+    for (int i = 0; i < 4; ++i) t.Cone({0, 0, 0.2f + 0.01f * static_cast<float>(i)});
+    Start();
+    auto frame = [&] {
+        world.Frame(kFrame);
+        watch->Sample(world);
+    };
+    for (int i = 0; i < 10 && watch->Now().stack < 5; ++i) frame();
+    ASSERT_EQ(watch->Now().stack, 5);
+    const long checks = watch->StackChecks();
+    ASSERT_EQ(watch->Collected(), 5);
+    rig.snake->GetBetterShape(0);
+    frame();
+    EXPECT_EQ(watch->Collected(), 5);
+    EXPECT_EQ(watch->Lost(), 0);
+    rig.snake->GetBetterShape(1);
+    rig.snake->RemoveBodyPart(2, true, false);
+    frame();
+    EXPECT_EQ(watch->Now().stack, 4);
+    EXPECT_EQ(watch->Collected(), 5);
+    EXPECT_EQ(watch->Lost(), 1);
+    EXPECT_EQ(watch->StackChecks(), checks + 2);
+}
+
+// The scan finds each active thing with a track tag once, wherever it hangs in the scene, and
+// only the kinds asked for.
+TEST(TrackScan, FindsEveryActiveTrackThingOfTheKindsAsked) {
+    eng::World world;
+    eng::GameObject holder = world.CreateObject("Holder");
+    std::vector<eng::GameObject> expected;
+    for (std::string_view tag : glz::TrackTags()) {
+        ASSERT_TRUE(glz::KindOfTag(tag)) << tag;
+        eng::GameObject o = world.CreateObject(std::string(tag) + "Thing", expected.size() % 2 ? holder : eng::GameObject{});
+        o.SetTag(std::string(tag));
+        expected.push_back(o);
+    }
+    world.CreateObject("Plain").SetTag("Untagged");
+    world.CreateObject("Player").SetTag("Player");
+    eng::GameObject off = world.CreateObject("Hidden");
+    off.SetTag("Coin");
+    off.SetActive(false);
+
+    std::vector<eng::GameObject> found;
+    for (const glz::TrackThing& t : glz::ScanTrack(world)) {
+        EXPECT_EQ(t.kind, *glz::KindOfTag(t.object.Tag())) << t.object.Name();
+        found.push_back(t.object);
+    }
+    auto byId = [](eng::GameObject a, eng::GameObject b) { return a.Id().index < b.Id().index; };
+    std::sort(found.begin(), found.end(), byId);
+    std::sort(expected.begin(), expected.end(), byId);
+    EXPECT_EQ(found, expected);
+
+    std::vector<glz::TrackThing> hazards = glz::ScanTrack(world, {glz::ThingKind::Obstacle, glz::ThingKind::Drop});
+    ASSERT_EQ(hazards.size(), 2u);
+    for (const glz::TrackThing& t : hazards)
+        EXPECT_TRUE(t.kind == glz::ThingKind::Obstacle || t.kind == glz::ThingKind::Drop);
+}
+
+// Every tag that the game's track prefabs carry and that means something to a player is one
+// the scan looks up: a new gate or pickup cannot be invisible to the bot.
+TEST(TrackScan, KnowsEveryTagOfTheTracksPrefabs) {
+    eng::World world;
+    eng::GameObject track = world.CreateObject("Track");  // built live, under the track
+    content::BuildJuiceGate(world, 0, track);
+    for (int child = 3; child <= 8; ++child) content::BuildToppingGate(world, child, track);
+    content::BuildFreezeGate(world, track);
+    content::BuildFanGate(world, track);
+    content::BuildPackGate(world, track);
+    content::BuildObstacle(world, track);
+    content::BuildSolidObstacle(world, track);
+    content::BuildCubeObstacle(world, track);
+    content::BuildDrop(world, 4.0f, track);
+    content::BuildMagnetPickup(world, track);
+    content::BuildMovingMagnetPickup(world, track);
+    content::BuildMovingCone(world, track);
+    content::BuildCash(world, track);
+    content::BuildFinishSlot(world, track);
+    content::BuildEndLine(world, track);
+    content::BuildUnicorn(world, track);
+    content::BuildFinishStage(world, track);
+    const auto& known = glz::TrackTags();
+    int tagged = 0;
+    for (eng::GameObject root : world.AllRoots())
+        root.Walk([&](eng::GameObject o) {
+            if (!glz::KindOfTag(o.Tag())) return;
+            ++tagged;
+            EXPECT_NE(std::find(known.begin(), known.end(), o.Tag()), known.end()) << o.Name() << ": " << o.Tag();
+        }, true);
+    EXPECT_GT(tagged, 15);
 }
 
 TEST(TrackScan, TagsMeanWhatTheyMeanToAPlayer) {
