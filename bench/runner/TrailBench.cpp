@@ -27,10 +27,19 @@ void BM_TrailStep(benchmark::State& state) {
         snake->BodyParts.push_back(part);
     }
     float z = 0;
+    long steps = 0;
     for (auto _ : state) {
         z += 0.3f;
         player.SetPosition({0.1f * static_cast<float>(static_cast<int>(z) % 7), 0, z});
         snake->FixedUpdate();
+        ++steps;
+    }
+    // Each step records the player's place; a tail that never moved means nothing trailed.
+    const bool trailed = n < 2 || snake->BodyParts.back().Position().z != -0.5f * static_cast<float>(n - 1);
+    if (static_cast<long>(snake->PositionsHistory.Count()) != steps || !trailed) {
+        state.SkipWithError("the trailing step did no work: the figure would measure an empty loop");
+        GameConstants::ResetProcessValues();
+        return;
     }
     benchmark::DoNotOptimize(snake->BodyParts.back().Position());
     state.counters["per_part"] = benchmark::Counter(
@@ -44,10 +53,13 @@ BENCHMARK(BM_TrailStep)->Arg(100)->Arg(1000)->Arg(10000);
 void BM_HistoryAppend(benchmark::State& state) {
     PositionHistory history;
     float z = 0;
+    long appended = 0;
     for (auto _ : state) {
         history.PushFront({0, 0, z += 0.3f});
         benchmark::DoNotOptimize(history[history.Count() / 2]);
+        ++appended;
     }
+    if (static_cast<long>(history.Count()) != appended) state.SkipWithError("the history kept no entries");
 }
 BENCHMARK(BM_HistoryAppend);
 

@@ -1,2 +1,3 @@
-# The stack's trailing step and the position history.
-list(APPEND GLZ_BENCH_SOURCES bench/runner/TrailBench.cpp)
+# The stack's trailing step, the position history and the simulator's run watch.
+list(APPEND GLZ_BENCH_SOURCES bench/runner/TrailBench.cpp bench/runner/RunWatchBench.cpp)
+list(APPEND GLZ_BENCH_LIBS glz_sim)
