@@ -68,6 +68,8 @@ struct ForceCase {
     ForceMode mode;
     Vec3 expectedVelocity;  // after one step, for (0, 10, 0) on a body of mass 2 without gravity
 };
+// Test lists and failures name the case, not its bytes.
+void PrintTo(const ForceCase& c, std::ostream* os) { *os << c.name; }
 
 class Forces : public testing::TestWithParam<ForceCase> {};
 

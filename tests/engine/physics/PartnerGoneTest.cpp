@@ -13,6 +13,8 @@ struct GoneCase {
     const char* name;
     Gone how;
 };
+// Test lists and failures name the case, not its bytes.
+void PrintTo(const GoneCase& c, std::ostream* os) { *os << c.name; }
 
 class PartnerGone : public testing::TestWithParam<GoneCase> {};
 

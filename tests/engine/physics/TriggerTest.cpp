@@ -67,6 +67,8 @@ struct RuleCase {
     bool bodyOnParentOfA;  // A's body sits on a parent object instead of A itself
     bool reports;
 };
+// Test lists and failures name the case, not its bytes.
+void PrintTo(const RuleCase& c, std::ostream* os) { *os << c.name; }
 
 class PairRule : public testing::TestWithParam<RuleCase> {};
 
@@ -156,6 +158,8 @@ struct ShapeCase {
     float boxYaw;  // degrees about y for the box
     bool overlaps;
 };
+// Test lists and failures name the case, not its bytes.
+void PrintTo(const ShapeCase& c, std::ostream* os) { *os << c.name; }
 
 class ExactShapes : public testing::TestWithParam<ShapeCase> {};
 

@@ -17,6 +17,8 @@ struct ChoiceCase {
     DataFolderSources sources;
     const char* expected;
 };
+// Test lists and failures name the case, not its bytes.
+void PrintTo(const ChoiceCase& c, std::ostream* os) { *os << c.name; }
 
 class DataFolderChoice : public ::testing::TestWithParam<ChoiceCase> {};
 
@@ -43,6 +45,8 @@ struct FlagCase {
     std::vector<const char*> args;
     Opt expected;
 };
+// Test lists and failures name the case, not its bytes.
+void PrintTo(const FlagCase& c, std::ostream* os) { *os << c.name; }
 
 class DataDirFlag : public ::testing::TestWithParam<FlagCase> {};
 
