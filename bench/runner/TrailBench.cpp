@@ -16,8 +16,8 @@ void BM_TrailStep(benchmark::State& state) {
     GameConstants::ResetProcessValues();
     GameConstants::IsPlayerMoving = true;
     eng::GameObject player = world.CreateObject("Player");
+    player.AddComponent<PlayerMovement>();  // the player prefab's order: motion, then the stack
     auto* snake = player.AddComponent<SnakeController>();
-    player.AddComponent<PlayerMovement>();
     eng::GameObject holder = world.CreateObject("Parts");
     snake->m_BodyParts = holder;
     for (int i = 0; i < n; ++i) {

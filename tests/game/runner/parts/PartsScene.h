@@ -215,8 +215,9 @@ private:
     void BuildPlayer() {
         player = world.CreateObject("Player");
         player.SetActive(false);
-        snake = player.AddComponent<SnakeController>();
+        // The player prefab's order: motion, then the stack (the drag is not needed here).
         movement = player.AddComponent<PlayerMovement>();
+        snake = player.AddComponent<SnakeController>();
         snake->m_BodyParts = world.CreateObject("BodyParts");
         player.SetActive(true);
         manager->PlayerController = snake;
