@@ -59,15 +59,15 @@ TrackThing Measure(ThingKind kind, eng::GameObject o) {
 const std::vector<std::string_view>& TrackTags() {
     // Every tag the game gives to something on the track; KindOfTag says what each means.
     static const std::vector<std::string_view> tags{
-        "Coin",      "Cash",       "Obstacle",  "Drop",       "Magnet",         "Finish",
-        "EndLine",   "Unicorn_Button", "Pack",  "JuiceGate",  "ToppingGate",    "FanGate",
-        "FreezeGate", "PackGate",  "PopsicleGate", "CreamGate", "ChocoCreamGate", "CherryGate",
-        "BiskutGate", "RollGate",  "SprinklesGate", "EmptyGate", "Gate"};
+        "Coin", "Cash", "Obstacle", "Drop", "Magnet", "Finish", "EndLine", "Unicorn_Button",
+        "Pack", "JuiceGate", "ToppingGate", "FanGate", "FreezeGate", "PackGate", "PopsicleGate",
+        "CreamGate", "ChocoCreamGate", "CherryGate", "BiskutGate", "RollGate", "SprinklesGate",
+        "EmptyGate", "Gate"};
     return tags;
 }
 
-// The world keeps its objects by tag, so each tag costs what it finds: nothing walks the
-// scene. The order is that of the tag list, then the world's order within a tag; both are
+// Each tag is asked of the world, which serves look-ups by tag; the scan itself never walks
+// the scene. The order is that of the tag list, then the world's order within a tag; both are
 // fixed, so a run makes the same choices every time.
 std::vector<TrackThing> ScanTrack(const eng::World& world, std::initializer_list<ThingKind> kinds) {
     std::vector<TrackThing> out;
