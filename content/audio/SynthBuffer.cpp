@@ -35,9 +35,12 @@ float Envelope::At(float t, float length) const {
 
 float NoteHz(int note) { return 440.0f * std::pow(2.0f, static_cast<float>(note - 69) / 12.0f); }
 
+int SynthBuffer::SampleCountFor(int sampleRate, float seconds) {
+    return static_cast<int>(std::lround(seconds * static_cast<float>(sampleRate)));
+}
+
 SynthBuffer::SynthBuffer(int sampleRate, float seconds)
-    : rate_(sampleRate),
-      samples_(static_cast<std::size_t>(std::lround(seconds * static_cast<float>(sampleRate))), 0.0f) {}
+    : rate_(sampleRate), samples_(static_cast<std::size_t>(SampleCountFor(sampleRate, seconds)), 0.0f) {}
 
 void SynthBuffer::AddTone(float start, float length, float fromHz, float toHz, Wave wave,
                           float gain, Envelope env) {
@@ -69,12 +72,12 @@ void SynthBuffer::AddNoise(float start, float length, float gain, Envelope env,
     }
 }
 
-eng::AudioClipRef SynthBuffer::Finish(std::string name, float peak) {
+std::vector<float> SynthBuffer::Finish(float peak) {
     float loudest = 0;
     for (float s : samples_) loudest = std::max(loudest, std::fabs(s));
     float scale = loudest > 0 ? peak / loudest : 0.0f;
     for (float& s : samples_) s = std::clamp(s * scale, -1.0f, 1.0f);
-    return eng::AudioClip::Make(std::move(name), rate_, std::move(samples_));
+    return std::move(samples_);
 }
 
 }  // namespace content
