@@ -48,12 +48,17 @@ void SynthBuffer::AddTone(float start, float length, float fromHz, float toHz, W
     auto count = static_cast<std::size_t>(std::lround(length * static_cast<float>(rate_)));
     if (fromHz <= 0 || toHz <= 0 || length <= 0) return;
     float ratio = toHz / fromHz;
+    const bool glides = ratio != 1.0f;  // pow(1, x) is exactly 1: a steady tone skips it
+    const double turn = kTwoPi;
     double phase = 0;
     for (std::size_t i = 0; i < count && first + i < samples_.size(); ++i) {
         float t = static_cast<float>(i) / static_cast<float>(rate_);
-        float hz = fromHz * std::pow(ratio, t / length);
+        float hz = glides ? fromHz * std::pow(ratio, t / length) : fromHz;
         samples_[first + i] += gain * env.At(t, length) * WaveAt(wave, static_cast<float>(phase));
-        phase = std::fmod(phase + kTwoPi * hz / static_cast<float>(rate_), kTwoPi);
+        // Below the sample rate a step is under one turn, so the phase stays under two and
+        // one subtraction gives exactly what fmod would.
+        phase += kTwoPi * hz / static_cast<float>(rate_);
+        while (phase >= turn) phase -= turn;
     }
 }
 
