@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "apps/glazumo-sim/RunWatch.h"
 #include "apps/glazumo-sim/SimBot.h"
@@ -138,16 +139,21 @@ void BM_StartupMakeAllClips(benchmark::State& state) {
 }
 BENCHMARK(BM_StartupMakeAllClips)->Unit(benchmark::kMillisecond);
 
-// The music alone: the longest clip, made by the first frame of a run with sound and music on.
-void BM_StartupMakeMusic(benchmark::State& state) {
+// One clip, by its place among the manager's clip fields (5 is the music, the longest): the
+// cost its first play on a frame with sound output carries.
+void BM_StartupMakeClip(benchmark::State& state) {
+    const auto index = static_cast<std::size_t>(state.range(0));
     std::uint64_t samples = 0;
+    std::string name;
     for (auto _ : state) {
-        content::GameClips clips = content::MakeGameClips();
-        samples += clips.s_music->Samples().size();
+        const auto named = content::ClipsByName(content::MakeGameClips());
+        name = named.at(index).first;
+        samples += named[index].second->Samples().size();
         benchmark::DoNotOptimize(samples);
     }
     if (samples == 0) state.SkipWithError("no samples were made");
+    state.SetLabel(name);
 }
-BENCHMARK(BM_StartupMakeMusic)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartupMakeClip)->DenseRange(0, 9)->Unit(benchmark::kMillisecond);
 
 }  // namespace
