@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <map>
 #include <set>
 #include <span>
 
@@ -141,8 +140,8 @@ protected:
     ClipsInARun() { content::ResetProcessState(); }
     ~ClipsInARun() override { content::ResetProcessState(); }
 
-    // Hands the sound over to `out` after every frame when there is one, as the desktop game
-    // does. Returns how many effects the sound manager played.
+    // With a feeder, hands the sound over to it after every frame, as the desktop game does.
+    // Returns how many effects the sound manager played.
     std::uint32_t Run(eng::AudioFeeder* feeder) {
         content::RunnerScene scene = content::BuildRunnerTestScene(world, clips);
         world.Frame(kStep);
