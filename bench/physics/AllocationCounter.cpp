@@ -16,6 +16,13 @@ void* Allocate(std::size_t n) {
 
 std::uint64_t glz_bench::AllocationCount() { return g_allocations.load(std::memory_order_relaxed); }
 
+bool glz_bench::AllocationsAreCounted() {
+    const std::uint64_t before = AllocationCount();
+    int* volatile probe = new int(1);  // volatile: the allocation cannot be left out
+    delete probe;
+    return AllocationCount() != before;
+}
+
 void* operator new(std::size_t n) { return Allocate(n); }
 void* operator new[](std::size_t n) { return Allocate(n); }
 void* operator new(std::size_t n, const std::nothrow_t&) noexcept {

@@ -111,6 +111,7 @@ public:
     eng::World& World() { return world_; }
 
     // Colliders are numbered by creation: the statics first, then the parts.
+    std::size_t ContactCount() const { return world_.Physics().ContactCount(); }
     PairList Pairs() const {
         PairList out;
         world_.Physics().ForEachContact([&](eng::Collider* a, eng::Collider* b) {
@@ -203,14 +204,29 @@ void BM_TriggerStep(benchmark::State& state) {
             state.SkipWithError("our pairs differ from Bullet's");
             return;
         }
+        if (ours.ContactCount() != a.size()) {
+            state.SkipWithError("the contact count does not match the contacts");
+            return;
+        }
         pairsSeen += a.size();
+    }
+    if (pairsSeen == 0) {
+        state.SkipWithError("the scene has no pairs: nothing to compare");
+        return;
+    }
+    if (!glz_bench::AllocationsAreCounted()) {
+        state.SkipWithError("allocations are not being counted");
+        return;
     }
 
     // Timed in two runs over the same steps, ours then Bullet's, so neither runs in caches
     // the other just churned.
+    // The pairs each timed step found (read after the clock stops), to be matched against
+    // Bullet's over the steps it repeats: a step that did nothing cannot pass.
     const long first = s;
     double ourTime = 0;
     std::uint64_t allocations = 0;
+    std::size_t ourPairs = 0;
     for (auto _ : state) {
         auto t0 = std::chrono::steady_clock::now();
         std::uint64_t a0 = glz_bench::AllocationCount();
@@ -220,16 +236,22 @@ void BM_TriggerStep(benchmark::State& state) {
         allocations += a1 - a0;
         ourTime += Seconds(t1 - t0);
         state.SetIterationTime(Seconds(t1 - t0));
+        if (s - first <= kMaxBulletSteps) ourPairs += ours.ContactCount();
     }
     std::size_t bulletPairs = 0;
     auto b0 = std::chrono::steady_clock::now();
     const long bulletSteps = std::min(s - first, kMaxBulletSteps);
     for (long b = first; b < first + bulletSteps; ++b) bulletPairs += bullet.Step(b);
     const double bulletTime = Seconds(std::chrono::steady_clock::now() - b0);
+    if (s - first != static_cast<long>(state.iterations()) || ourPairs != bulletPairs || bulletPairs == 0) {
+        state.SkipWithError("the timed steps did not find the pairs Bullet found");
+        return;
+    }
     const double n = static_cast<double>(state.iterations());
     const double nb = static_cast<double>(std::max(bulletSteps, 1L));
     state.counters["bullet_us"] = bulletTime / nb * 1e6;
     state.counters["ours_us"] = ourTime / n * 1e6;
+    // The ratio to the reference: how many of our steps fit in one of Bullet's dbvt steps.
     state.counters["x_faster"] = ourTime > 0 ? (bulletTime / nb) / (ourTime / n) : 0;
     state.counters["allocs_per_step"] = static_cast<double>(allocations) / n;
     state.counters["pairs"] = static_cast<double>(bulletPairs) / nb;
@@ -253,7 +275,9 @@ void BM_TriggerStepWorldCost(benchmark::State& state) {
     world.TakeMovedColliderObjects(moved);
     double writes = 0, take = 0, pose = 0, parent = 0, all = 0;
     float sink = 0;
+    std::size_t movedSeen = 0;  // every part moves every step: the hand-over must show each
     for (auto _ : state) {
+        moved.clear();  // so a hand-over that brought nothing shows
         auto t0 = std::chrono::steady_clock::now();
         ours.WritePositions(s++);
         auto t1 = std::chrono::steady_clock::now();
@@ -269,8 +293,13 @@ void BM_TriggerStepWorldCost(benchmark::State& state) {
         parent += Seconds(t4 - t3);
         all += Seconds(t4 - t0);
         state.SetIterationTime(Seconds(t4 - t0));
+        movedSeen += moved.size();
     }
     benchmark::DoNotOptimize(sink);
+    if (movedSeen != static_cast<std::size_t>(state.iterations()) * static_cast<std::size_t>(parts)) {
+        state.SkipWithError("the hand-over did not bring every moved part");
+        return;
+    }
     const double n = static_cast<double>(state.iterations());
     state.counters["writes_us"] = writes / n * 1e6;
     state.counters["take_us"] = take / n * 1e6;

@@ -11,32 +11,25 @@ constexpr float kEffectPeak = 0.8f;
 constexpr float kMusicPeak = 0.55f;
 
 // A short soft blip with a bright overtone: a tap on glass.
-eng::AudioClipRef ButtonClick() {
-    SynthBuffer b(kRate, 0.08f);
+void ButtonClick(SynthBuffer& b) {
     b.AddTone(0, 0.08f, 1400, 1300, Wave::Sine, 1.0f, {0.002f, 45, 0.01f});
     b.AddTone(0, 0.05f, 2800, 2800, Wave::Sine, 0.3f, {0.001f, 80, 0.01f});
-    return b.Finish("s_buttonClick", kEffectPeak);
 }
 
 // A hiss with a falling swish under it: a blade through something soft.
-eng::AudioClipRef KnifeCut() {
-    SynthBuffer b(kRate, 0.22f);
+void KnifeCut(SynthBuffer& b) {
     b.AddNoise(0, 0.22f, 1.0f, {0.004f, 14, 0.03f}, 0x6b6e6966u, 0.35f, true);
     b.AddTone(0, 0.16f, 2400, 600, Wave::Sine, 0.35f, {0.003f, 12, 0.03f});
-    return b.Finish("s_knifeCut", kEffectPeak);
 }
 
 // A quick upward chirp: something lands on the stack.
-eng::AudioClipRef StackAdd() {
-    SynthBuffer b(kRate, 0.14f);
+void StackAdd(SynthBuffer& b) {
     b.AddTone(0, 0.14f, 520, 1180, Wave::Sine, 1.0f, {0.003f, 10, 0.04f});
     b.AddTone(0, 0.10f, 1040, 2360, Wave::Triangle, 0.2f, {0.003f, 18, 0.03f});
-    return b.Finish("s_stackAdd", kEffectPeak);
 }
 
 // A rising major arpeggio that rings out on the octave.
-eng::AudioClipRef LevelComplete() {
-    SynthBuffer b(kRate, 1.2f);
+void LevelComplete(SynthBuffer& b) {
     const int notes[] = {72, 76, 79, 84};  // C5 E5 G5 C6
     for (int i = 0; i < 4; ++i) {
         float start = 0.11f * static_cast<float>(i);
@@ -45,12 +38,10 @@ eng::AudioClipRef LevelComplete() {
         b.AddTone(start, length, hz, hz, Wave::Triangle, 0.6f, {0.006f, 3.5f, 0.08f});
         b.AddTone(start, length, hz * 2, hz * 2, Wave::Sine, 0.15f, {0.006f, 6, 0.08f});
     }
-    return b.Finish("s_levelComplete", kEffectPeak);
 }
 
 // Three falling notes and a sagging last one: the run is over.
-eng::AudioClipRef LevelFail() {
-    SynthBuffer b(kRate, 1.0f);
+void LevelFail(SynthBuffer& b) {
     const int notes[] = {67, 64, 60};  // G4 E4 C4
     for (int i = 0; i < 3; ++i) {
         float hz = NoteHz(notes[i]);
@@ -58,33 +49,27 @@ eng::AudioClipRef LevelFail() {
                   {0.008f, 4, 0.06f});
     }
     b.AddTone(0.54f, 0.46f, NoteHz(59), NoteHz(55), Wave::Triangle, 0.7f, {0.01f, 2.5f, 0.15f});
-    return b.Finish("s_levelFail", kEffectPeak);
 }
 
 // Three soft low thumps with a little crunch in each: munching.
-eng::AudioClipRef ChewingSound() {
-    SynthBuffer b(kRate, 0.36f);
+void ChewingSound(SynthBuffer& b) {
     for (int i = 0; i < 3; ++i) {
         float start = 0.12f * static_cast<float>(i);
         b.AddTone(start, 0.1f, 190, 120, Wave::Sine, 0.8f, {0.004f, 25, 0.02f});
         b.AddNoise(start, 0.08f, 0.5f, {0.002f, 35, 0.02f}, 0x63686577u + static_cast<unsigned>(i),
                    0.15f, false);
     }
-    return b.Finish("s_chewingSound", kEffectPeak);
 }
 
 // A two-note bell going up a fifth: a part is sold.
-eng::AudioClipRef Pass() {
-    SynthBuffer b(kRate, 0.42f);
+void Pass(SynthBuffer& b) {
     b.AddTone(0, 0.2f, NoteHz(81), NoteHz(81), Wave::Sine, 0.7f, {0.002f, 14, 0.03f});
     b.AddTone(0.08f, 0.34f, NoteHz(88), NoteHz(88), Wave::Sine, 0.8f, {0.002f, 9, 0.05f});
     b.AddTone(0.08f, 0.2f, NoteHz(100), NoteHz(100), Wave::Sine, 0.15f, {0.002f, 20, 0.03f});
-    return b.Finish("s_pass", kEffectPeak);
 }
 
 // A cluster of high, wavering tones that swells and fades, over a cold hiss: frost.
-eng::AudioClipRef Freeze() {
-    SynthBuffer b(kRate, 0.5f);
+void Freeze(SynthBuffer& b) {
     const float partials[] = {1975, 2349, 2637, 3136};
     for (int i = 0; i < 4; ++i) {
         float hz = partials[i];
@@ -92,23 +77,19 @@ eng::AudioClipRef Freeze() {
                   {0.06f, 4, 0.15f});
     }
     b.AddNoise(0, 0.5f, 0.25f, {0.1f, 3, 0.2f}, 0x66726f7au, 0.6f, true);
-    return b.Finish("s_freeze", kEffectPeak);
 }
 
 // A hollow downward whoop: something is snatched away.
-eng::AudioClipRef Thief() {
-    SynthBuffer b(kRate, 0.34f);
+void Thief(SynthBuffer& b) {
     b.AddTone(0, 0.34f, 950, 260, Wave::SoftSquare, 0.8f, {0.01f, 3, 0.06f});
-    return b.Finish("s_thief", kEffectPeak);
 }
 
 // Four bars of C, Am, F, G: a soft pad, a plucked bass and a gentle arpeggio. Every note ends
 // inside the loop, so the last sample meets the first at silence.
-eng::AudioClipRef Music() {
-    constexpr float kBar = 1.5f;
-    constexpr int kBars = 4;
+constexpr float kBar = 1.5f;
+constexpr int kBars = 4;
+void Music(SynthBuffer& b) {
     const int chords[kBars][3] = {{60, 64, 67}, {57, 60, 64}, {53, 57, 60}, {55, 59, 62}};
-    SynthBuffer b(kRate, kBar * kBars);
     for (int bar = 0; bar < kBars; ++bar) {
         float start = kBar * static_cast<float>(bar);
         for (int note : chords[bar]) {
@@ -123,22 +104,38 @@ eng::AudioClipRef Music() {
                       {0.01f, 8, 0.05f});
         }
     }
-    return b.Finish("s_music", kMusicPeak);
+}
+
+// How a clip is made: its length and loudness are known up front, so the clip's length can be
+// read long before (or without ever) mixing its parts.
+struct Recipe {
+    const char* name;
+    float seconds;
+    float peak;
+    void (*mix)(SynthBuffer&);
+};
+
+eng::AudioClipRef LazyClip(const Recipe& r) {
+    return eng::AudioClip::Lazy(r.name, kRate, SynthBuffer::SampleCountFor(kRate, r.seconds), [r] {
+        SynthBuffer b(kRate, r.seconds);
+        r.mix(b);
+        return b.Finish(r.peak);
+    });
 }
 }  // namespace
 
 GameClips MakeGameClips() {
     GameClips c;
-    c.s_buttonClick = ButtonClick();
-    c.s_knifeCut = KnifeCut();
-    c.s_stackAdd = StackAdd();
-    c.s_levelComplete = LevelComplete();
-    c.s_levelFail = LevelFail();
-    c.s_music = Music();
-    c.s_chewingSound = ChewingSound();
-    c.s_pass = Pass();
-    c.s_freeze = Freeze();
-    c.s_thief = Thief();
+    c.s_buttonClick = LazyClip({"s_buttonClick", 0.08f, kEffectPeak, ButtonClick});
+    c.s_knifeCut = LazyClip({"s_knifeCut", 0.22f, kEffectPeak, KnifeCut});
+    c.s_stackAdd = LazyClip({"s_stackAdd", 0.14f, kEffectPeak, StackAdd});
+    c.s_levelComplete = LazyClip({"s_levelComplete", 1.2f, kEffectPeak, LevelComplete});
+    c.s_levelFail = LazyClip({"s_levelFail", 1.0f, kEffectPeak, LevelFail});
+    c.s_music = LazyClip({"s_music", kBar * kBars, kMusicPeak, Music});
+    c.s_chewingSound = LazyClip({"s_chewingSound", 0.36f, kEffectPeak, ChewingSound});
+    c.s_pass = LazyClip({"s_pass", 0.42f, kEffectPeak, Pass});
+    c.s_freeze = LazyClip({"s_freeze", 0.5f, kEffectPeak, Freeze});
+    c.s_thief = LazyClip({"s_thief", 0.34f, kEffectPeak, Thief});
     return c;
 }
 

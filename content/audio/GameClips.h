@@ -10,7 +10,9 @@ class GameManager;
 namespace content {
 
 // Every clip the game plays, under the names of the manager's clip fields. They are made by
-// our own code at start-up, mono at kClipSampleRate; nothing is read from disk.
+// our own code, mono at kClipSampleRate; nothing is read from disk. Each clip's samples are
+// made the first time the sound output asks for them (see eng::AudioClip), so building a
+// scene makes none, and a headless run none at all.
 struct GameClips {
     eng::AudioClipRef s_buttonClick, s_knifeCut, s_stackAdd, s_levelComplete, s_levelFail,
         s_music, s_chewingSound, s_pass, s_freeze, s_thief;
@@ -18,7 +20,7 @@ struct GameClips {
 
 inline constexpr int kClipSampleRate = 22050;
 
-// Makes a fresh set; the same samples every time.
+// A fresh set, none of whose samples are made yet; the same samples every time.
 GameClips MakeGameClips();
 // The set made once for the process (clips are immutable and shared by every world).
 const GameClips& SharedGameClips();

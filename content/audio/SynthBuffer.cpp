@@ -35,9 +35,12 @@ float Envelope::At(float t, float length) const {
 
 float NoteHz(int note) { return 440.0f * std::pow(2.0f, static_cast<float>(note - 69) / 12.0f); }
 
+int SynthBuffer::SampleCountFor(int sampleRate, float seconds) {
+    return static_cast<int>(std::lround(seconds * static_cast<float>(sampleRate)));
+}
+
 SynthBuffer::SynthBuffer(int sampleRate, float seconds)
-    : rate_(sampleRate),
-      samples_(static_cast<std::size_t>(std::lround(seconds * static_cast<float>(sampleRate))), 0.0f) {}
+    : rate_(sampleRate), samples_(static_cast<std::size_t>(SampleCountFor(sampleRate, seconds)), 0.0f) {}
 
 void SynthBuffer::AddTone(float start, float length, float fromHz, float toHz, Wave wave,
                           float gain, Envelope env) {
@@ -45,12 +48,17 @@ void SynthBuffer::AddTone(float start, float length, float fromHz, float toHz, W
     auto count = static_cast<std::size_t>(std::lround(length * static_cast<float>(rate_)));
     if (fromHz <= 0 || toHz <= 0 || length <= 0) return;
     float ratio = toHz / fromHz;
+    const bool glides = ratio != 1.0f;  // pow(1, x) is exactly 1: a steady tone skips it
+    const double turn = kTwoPi;
     double phase = 0;
     for (std::size_t i = 0; i < count && first + i < samples_.size(); ++i) {
         float t = static_cast<float>(i) / static_cast<float>(rate_);
-        float hz = fromHz * std::pow(ratio, t / length);
+        float hz = glides ? fromHz * std::pow(ratio, t / length) : fromHz;
         samples_[first + i] += gain * env.At(t, length) * WaveAt(wave, static_cast<float>(phase));
-        phase = std::fmod(phase + kTwoPi * hz / static_cast<float>(rate_), kTwoPi);
+        // Below the sample rate a step is under one turn, so the phase stays under two and
+        // one subtraction gives exactly what fmod would.
+        phase += kTwoPi * hz / static_cast<float>(rate_);
+        while (phase >= turn) phase -= turn;
     }
 }
 
@@ -69,12 +77,12 @@ void SynthBuffer::AddNoise(float start, float length, float gain, Envelope env,
     }
 }
 
-eng::AudioClipRef SynthBuffer::Finish(std::string name, float peak) {
+std::vector<float> SynthBuffer::Finish(float peak) {
     float loudest = 0;
     for (float s : samples_) loudest = std::max(loudest, std::fabs(s));
     float scale = loudest > 0 ? peak / loudest : 0.0f;
     for (float& s : samples_) s = std::clamp(s * scale, -1.0f, 1.0f);
-    return eng::AudioClip::Make(std::move(name), rate_, std::move(samples_));
+    return std::move(samples_);
 }
 
 }  // namespace content

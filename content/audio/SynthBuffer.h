@@ -1,9 +1,6 @@
 #pragma once
 #include <cstdint>
-#include <string>
 #include <vector>
-
-#include "engine/components/AudioClip.h"
 
 namespace content {
 
@@ -35,9 +32,11 @@ public:
     void AddNoise(float start, float length, float gain, Envelope env, std::uint64_t seed,
                   float smoothing, bool highPass);
     // Scales the loudest sample to `peak`, clamps to [-1, 1] and hands the samples over.
-    eng::AudioClipRef Finish(std::string name, float peak);
+    std::vector<float> Finish(float peak);
 
     int SampleRate() const { return rate_; }
+    // How many samples a buffer of `seconds` holds, known before it is made.
+    static int SampleCountFor(int sampleRate, float seconds);
 
 private:
     int rate_;

@@ -13,9 +13,10 @@
 
 namespace content {
 
-RunnerScene BuildRunnerTestScene(eng::World& world) {
+RunnerScene BuildRunnerTestScene(eng::World& world) { return BuildRunnerTestScene(world, SharedGameClips()); }
+
+RunnerScene BuildRunnerTestScene(eng::World& world, const GameClips& clips) {
     RunnerScene scene;
-    const GameClips& clips = SharedGameClips();
     scene.sound = BuildSoundManager(world, clips);
     scene.camera = BuildCameraRig(world);
     scene.player = BuildPlayer(world);

@@ -23,5 +23,7 @@ struct RunnerScene {
 // Builds into the world's active scene. Start the run with SnakeController::StartMovement (or
 // move the player sideways off its starting place) and step the world.
 RunnerScene BuildRunnerTestScene(eng::World& world);
+// The same with a set of clips of the caller's (the process-wide set otherwise).
+RunnerScene BuildRunnerTestScene(eng::World& world, const GameClips& clips);
 
 }  // namespace content

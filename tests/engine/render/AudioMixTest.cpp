@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
 #include <vector>
 
 #include "engine/components/AudioSource.h"
@@ -57,7 +59,7 @@ TEST(AudioFeederTest, HandsOverPlayingSourcesOnlyAndKeepsEachSourcesKey) {
     EXPECT_NEAR(m.position, music->time(), 1e-6f);
     EXPECT_EQ(m.sampleCount, 100);
     EXPECT_EQ(m.sampleRate, 100);
-    EXPECT_EQ(m.samples.get(), clip->samples.data());
+    EXPECT_EQ(m.samples.get(), clip->Samples().data());
     EXPECT_FLOAT_EQ(out.last[1].volume, 0) << "muted: handed over silent, so it keeps its place";
 
     std::uint64_t key = m.key;
@@ -81,6 +83,98 @@ TEST(AudioFeederTest, VoiceKeepsItsClipAliveAfterTheSceneDropsIt) {
     s->clip.reset();
     ASSERT_EQ(out.last.size(), 1u);
     EXPECT_FLOAT_EQ(out.last[0].samples.get()[2], 0.3f);
+}
+
+// --- lazy clips: made by the first hand-over, once ------------------------------------------
+
+// A clip whose samples count the times they were made.
+struct CountedClip {
+    std::shared_ptr<std::atomic<int>> makes = std::make_shared<std::atomic<int>>(0);
+    AudioClipRef clip;
+    CountedClip(const char* name, int count, int madeCount = -1) {
+        auto calls = makes;
+        int n = madeCount < 0 ? count : madeCount;
+        clip = AudioClip::Lazy(name, 10, count, [calls, n] {
+            ++*calls;
+            std::vector<float> s(static_cast<std::size_t>(n));
+            for (int i = 0; i < n; ++i) s[static_cast<std::size_t>(i)] = 0.01f * static_cast<float>(i + 1);
+            return s;
+        });
+    }
+};
+
+TEST(LazyClipTest, OnlyTheFeedOfAPlayingSourceMakesSamplesAndOnlyOnce) {
+    World world;
+    CountedClip heard("heard", 20), paused("paused", 20), hidden("hidden", 20), idle("idle", 20);
+    AudioSource* playing = Source(world, "Playing", heard.clip);
+    AudioSource* p = Source(world, "Paused", paused.clip);
+    AudioSource* h = Source(world, "Hidden", hidden.clip);
+    Source(world, "Idle", idle.clip);
+    for (AudioSource* s : {playing, p, h}) s->Play();
+    p->Pause();
+    h->gameObject().SetActive(false);
+    playing->SetTime(0.5f);
+
+    // Playing, stepping and reading the length are free.
+    for (int i = 0; i < 3; ++i) world.Frame(0.1f);
+    EXPECT_FLOAT_EQ(heard.clip->Length(), 2.0f);
+    EXPECT_EQ(heard.clip->SampleCount(), 20);
+    EXPECT_TRUE(playing->isPlaying());
+    for (const CountedClip* c : {&heard, &paused, &hidden, &idle}) {
+        EXPECT_EQ(c->makes->load(), 0) << c->clip->name;
+        EXPECT_FALSE(c->clip->SamplesMade()) << c->clip->name;
+    }
+
+    RecordingOut out;
+    AudioFeeder feeder(out);
+    for (int i = 0; i < 4; ++i) {
+        world.Frame(0.1f);
+        feeder.Feed(world);
+    }
+    EXPECT_EQ(heard.makes->load(), 1);
+    EXPECT_TRUE(heard.clip->SamplesMade());
+    for (const CountedClip* c : {&paused, &hidden, &idle}) EXPECT_EQ(c->makes->load(), 0) << c->clip->name;
+    ASSERT_EQ(out.last.size(), 1u);
+    EXPECT_EQ(out.last[0].samples.get(), heard.clip->Samples().data());
+    EXPECT_EQ(out.last[0].sampleCount, 20);
+    EXPECT_FLOAT_EQ(out.last[0].samples.get()[19], 0.2f);
+}
+
+TEST(LazyClipTest, SamplesKeepTheLengthPromisedBeforeTheyWereMade) {
+    struct Case {
+        const char* what;
+        int promised, made;
+        float last;
+    };
+    const Case cases[] = {
+        {"as promised", 5, 5, 0.05f},
+        {"too few: padded with silence", 5, 3, 0.0f},
+        {"too many: cut", 5, 8, 0.05f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CountedClip counted("clip", c.promised, c.made);
+        const std::vector<float>& s = counted.clip->Samples();
+        ASSERT_EQ(s.size(), static_cast<std::size_t>(c.promised));
+        EXPECT_FLOAT_EQ(s.back(), c.last);
+        EXPECT_FLOAT_EQ(s.front(), 0.01f);
+    }
+}
+
+TEST(LazyClipTest, ManyThreadsAskingAtOnceMakeTheSamplesOnce) {
+    CountedClip counted("shared", 50000);
+    std::atomic<bool> go{false};
+    std::vector<const float*> seen(8, nullptr);
+    std::vector<std::thread> threads;
+    for (std::size_t i = 0; i < seen.size(); ++i)
+        threads.emplace_back([&, i] {
+            while (!go.load()) std::this_thread::yield();
+            seen[i] = counted.clip->Samples().data();
+        });
+    go = true;
+    for (std::thread& t : threads) t.join();
+    EXPECT_EQ(counted.makes->load(), 1);
+    for (const float* p : seen) EXPECT_EQ(p, counted.clip->Samples().data());
 }
 
 // --- the mixer -------------------------------------------------------------------------------
