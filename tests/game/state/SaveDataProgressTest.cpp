@@ -155,7 +155,9 @@ INSTANTIATE_TEST_SUITE_P(
     Kinds, UnreadableProfile,
     ::testing::Values(BadDocument{"NotJson", "{\"currentLevel\": 7, \"totalCash\": ", 1, "parse error"},
                       BadDocument{"NotAnObject", "[7]", 1, "not an object"},
-                      BadDocument{"WrongTypes", R"({"currentLevel": 7, "totalCash": "lots"})", 7, "totalCash"}),
+                      BadDocument{"WrongTypes", R"({"currentLevel": 7, "totalCash": "lots"})", 7, "totalCash"},
+                      BadDocument{"NumberTooLargeForADouble", R"({"currentLevel": 7, "totalCash": 1e400})", 1,
+                                  "number overflow"}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(SaveDataProgressTest, ANewerUnreadableDocumentDoesNotReplaceAnOlderBackup) {
