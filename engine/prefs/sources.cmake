@@ -4,4 +4,5 @@ list(APPEND GLZ_ENGINE_SOURCES
   engine/prefs/OpenPreferenceStore.cpp
   engine/prefs/PlayerPrefs.cpp
   engine/prefs/SqlitePreferenceStore.cpp
+  engine/prefs/SqliteRows.cpp
 )
