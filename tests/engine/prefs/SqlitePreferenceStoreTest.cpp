@@ -13,31 +13,7 @@ namespace {
 using eng::SqlitePreferenceStore;
 using prefs_test::TempFolder;
 
-// A second, independent connection: sees only what the store has committed.
-class RawConnection {
-public:
-    explicit RawConnection(const std::filesystem::path& file) {
-        sqlite3_open_v2(file.string().c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr);
-    }
-    ~RawConnection() { sqlite3_close_v2(db_); }
-    RawConnection(const RawConnection&) = delete;
-    RawConnection& operator=(const RawConnection&) = delete;
-
-    std::string Text(const char* sql) {
-        sqlite3_stmt* s = nullptr;
-        std::string result = "<no row>";
-        if (sqlite3_prepare_v2(db_, sql, -1, &s, nullptr) == SQLITE_OK && sqlite3_step(s) == SQLITE_ROW) {
-            auto text = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
-            result = text ? text : "<null>";
-        }
-        sqlite3_finalize(s);
-        return result;
-    }
-    void Exec(const char* sql) { sqlite3_exec(db_, sql, nullptr, nullptr, nullptr); }
-
-private:
-    sqlite3* db_ = nullptr;
-};
+using prefs_test::RawConnection;
 
 TEST(SqlitePreferenceStore, ValuesSurviveClosingAndReopening) {
     TempFolder folder;
