@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <string>
 #include <utility>
@@ -73,6 +74,22 @@ bool IsEnvironment(int rc, bool openedReadOnly) {
         case SQLITE_INTERRUPT: return true;
         default: return false;
     }
+}
+
+// Exact equality of two columns of one row: storage class and bytes. SQLite's own `IS`
+// holds for 5 and 5.0 and for 0.0 and -0.0.
+bool SameColumn(sqlite3_stmt* row, int a, int b) {
+    int type = sqlite3_column_type(row, a);
+    if (type != sqlite3_column_type(row, b)) return false;
+    if (type == SQLITE_INTEGER) return sqlite3_column_int64(row, a) == sqlite3_column_int64(row, b);
+    if (type == SQLITE_FLOAT) {
+        double x = sqlite3_column_double(row, a), y = sqlite3_column_double(row, b);
+        return std::memcmp(&x, &y, sizeof x) == 0;
+    }
+    const void* x = type == SQLITE_BLOB ? sqlite3_column_blob(row, a) : sqlite3_column_text(row, a);
+    const void* y = type == SQLITE_BLOB ? sqlite3_column_blob(row, b) : sqlite3_column_text(row, b);
+    int size = sqlite3_column_bytes(row, a);
+    return size == sqlite3_column_bytes(row, b) && (size == 0 || std::memcmp(x, y, static_cast<std::size_t>(size)) == 0);
 }
 
 }  // namespace
@@ -175,11 +192,8 @@ private:
                    "INSERT INTO prefs (key, type, value) SELECT ?2, type, value FROM prefs WHERE key = ?1 "
                    "ON CONFLICT (key) DO UPDATE SET type = excluded.type, value = excluded.value",
                    statements.copy) &&
-               // `5 IS 5.0` holds in SQLite, so the storage classes are compared too.
-               Prepare(
-                   "SELECT a.type IS b.type AND typeof(a.value) = typeof(b.value) AND a.value IS b.value "
-                   "FROM prefs a, prefs b WHERE a.key = ?1 AND b.key = ?2",
-                   statements.same) &&
+               Prepare("SELECT a.type, a.value, b.type, b.value FROM prefs a, prefs b WHERE a.key = ?1 AND b.key = ?2",
+                       statements.same) &&
                Prepare("INSERT OR IGNORE INTO prefs (key, type, value) VALUES (?1, ?2, ?3)", statements.insert);
     }
     bool Prepare(const char* sql, sqlite3_stmt*& out) {
@@ -353,7 +367,7 @@ bool SqlitePreferenceStore::SameValue(std::string_view a, std::string_view b) co
     BindText(statement, 2, b);
     int rc = sqlite3_step(statement);
     if (rc != SQLITE_ROW && rc != SQLITE_DONE) ReportFailure("read", a, rc);
-    return rc == SQLITE_ROW && sqlite3_column_int(statement, 0) == 1;
+    return rc == SQLITE_ROW && SameColumn(statement, 0, 2) && SameColumn(statement, 1, 3);
 }
 
 // Writes since the last checkpoint sit in the journal, synced only at checkpoints; this one

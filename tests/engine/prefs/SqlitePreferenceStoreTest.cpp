@@ -90,4 +90,54 @@ TEST(SqlitePreferenceStore, OpenReportsWhatIsWrongWithoutTouchingTheFile) {
     EXPECT_FALSE(missingFolder.store);
 }
 
+// Rows another program or a later version may leave: no typed read returns them, yet a copy
+// keeps them byte for byte and in their storage class.
+TEST(SqlitePreferenceStore, ForeignValuesAreCopiedExactly) {
+    TempFolder folder;
+    auto opened = SqlitePreferenceStore::Open(folder / "prefs.db");
+    ASSERT_TRUE(opened.store);
+    RawConnection other(folder / "prefs.db");
+    ASSERT_EQ(other.Exec("INSERT INTO prefs VALUES ('blobInt', 'int', x'00FF10'), ('blobText', 'string', x'7B00FF'),"
+                         " ('bigInt', 'int', 9000000000), ('wordFloat', 'float', 'fast')"),
+              "");
+    struct Case {
+        const char* key;
+        eng::StoredType type;
+    };
+    for (Case c : {Case{"blobInt", eng::StoredType::Other}, Case{"blobText", eng::StoredType::String},
+                   Case{"bigInt", eng::StoredType::Other}, Case{"wordFloat", eng::StoredType::Other}}) {
+        SCOPED_TRACE(c.key);
+        EXPECT_EQ(opened.store->TypeOf(c.key), c.type);
+        const std::string copy = std::string(c.key) + ".kept";
+        ASSERT_TRUE(opened.store->CopyKey(c.key, copy));
+        EXPECT_TRUE(opened.store->SameValue(c.key, copy));
+        const std::string row = "SELECT type || ':' || typeof(value) || ':' || hex(value) FROM prefs WHERE key = '";
+        EXPECT_EQ(other.Text(row + copy + "'"), other.Text(row + c.key + "'"));
+    }
+    EXPECT_EQ(other.Text("SELECT typeof(value) || hex(value) FROM prefs WHERE key = 'blobInt.kept'"), "blob00FF10");
+}
+
+// A flush makes lasting what was written since the last one, and costs nothing when nothing
+// was written.
+TEST(SqlitePreferenceStore, FlushCheckpointsOnlyWhatIsPending) {
+    TempFolder folder;
+    auto opened = SqlitePreferenceStore::Open(folder / "prefs.db");
+    ASSERT_TRUE(opened.store);
+    auto& store = *opened.store;
+    store.Flush();
+    EXPECT_EQ(store.Done().flushes, 0u);
+    store.SetString("GameData", "{}");
+    store.SetInt("policy", 1);
+    EXPECT_EQ(store.Done().writes, 2u);
+    store.Flush();
+    EXPECT_EQ(store.Done().flushes, 1u);
+    EXPECT_EQ(store.Done().flushedWrites, 2u);
+    store.Flush();
+    EXPECT_EQ(store.Done().flushes, 1u);
+    // Checkpointed: the main file alone, read without its journal, holds the value.
+    prefs_test::WriteFile(folder / "copy.db", prefs_test::ReadFile(folder / "prefs.db"));
+    RawConnection copy(folder / "copy.db");
+    EXPECT_EQ(copy.Text("SELECT value FROM prefs WHERE key = 'policy'"), "1");
+}
+
 }  // namespace
