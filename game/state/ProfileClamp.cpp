@@ -15,17 +15,17 @@ std::set<std::string, std::less<>>& Reported() {
 }
 
 // One line per field: a value read every frame must not fill the log.
-void ReportOnce(std::string_view field, long long stored, long long used) {
+void ReportOnce(std::string_view field, const std::string& what) {
     auto& reported = Reported();
     if (reported.find(field) != reported.end()) return;
     reported.emplace(field);
-    eng::Log::Warning("The saved " + std::string(field) + " is " + std::to_string(stored) + "; it is used as " +
-                      std::to_string(used) + " and kept as it is in the profile.");
+    eng::Log::Warning("The saved " + std::string(field) + " " + what + "; it stays as it is in the profile.");
 }
 
 int Within(std::string_view field, int stored, int low, int high) {
     int used = std::clamp(stored, low, high);
-    if (used != stored) ReportOnce(field, stored, used);
+    if (used != stored)
+        ReportOnce(field, "is " + std::to_string(stored) + ", which is used as " + std::to_string(used));
     return used;
 }
 
@@ -46,7 +46,8 @@ int ProfileClamp::Cash(std::string_view field, int stored) { return Within(field
 
 std::size_t ProfileClamp::Entries(std::string_view field, const std::vector<int>& stored, std::size_t sceneCount) {
     if (stored.size() <= sceneCount) return stored.size();
-    ReportOnce(field, static_cast<long long>(stored.size()), static_cast<long long>(sceneCount));
+    ReportOnce(field, "has " + std::to_string(stored.size()) + " entries, of which the first " +
+                          std::to_string(sceneCount) + " are used");
     return sceneCount;
 }
 
