@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <random>
+
 #include "engine/prefs/OpenPreferenceStore.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
 #include "tests/engine/prefs/PrefsTestSupport.h"
@@ -286,6 +288,33 @@ TEST(OpenPreferenceStore, AFileThatCannotBeWrittenLoadsItsValuesIntoMemory) {
     EXPECT_EQ(store->GetInt("Restart", -1), 9);
     store.reset();
     EXPECT_TRUE(prefs_test::ReadFile(file) == bytes) << "the file must not change";
+}
+
+// Whatever bytes the file holds (a torn copy, a bit flip, a truncation), opening gives a
+// store the game can use, and it keeps what is written to it.
+TEST(OpenPreferenceStore, MangledFilesAlwaysGiveAUsableStore) {
+    TempFolder source;
+    WriteProgress(source / "prefs.db");
+    const std::string good = prefs_test::ReadFile(source / "prefs.db");
+    std::mt19937 random(20261224);
+    for (int round = 0; round < 60; ++round) {
+        std::string bytes = good;
+        if (round % 3 == 0) bytes.resize(random() % bytes.size());
+        int flips = 1 + static_cast<int>(random() % 8);
+        for (int i = 0; i < flips && !bytes.empty(); ++i) bytes[random() % bytes.size()] ^= static_cast<char>(1 + random() % 255);
+        SCOPED_TRACE(round);
+        TempFolder folder;
+        prefs_test::WriteFile(folder / "prefs.db", bytes);
+        LogCapture log;
+        auto store = eng::OpenPreferenceStore(folder.Path());
+        ASSERT_NE(store, nullptr);
+        EXPECT_TRUE(store->IsPersistent());
+        EXPECT_LE(log.lines.size(), 1u);
+        store->SetString("GameData", "{}");
+        EXPECT_EQ(store->GetString("GameData"), "{}");
+        store->GetInt("Restart", -1);
+        store->Flush();
+    }
 }
 
 }  // namespace
