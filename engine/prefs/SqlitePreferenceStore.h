@@ -81,7 +81,7 @@ private:
         sqlite3_stmt* insert = nullptr;  // a row carried over, never replacing one
     };
 
-    class Opener;  // the open steps, in the source file
+    class Opener;  // the open steps, in SqlitePreferenceOpen.cpp
     static void FinalizeAll(const Statements& statements);
 
     SqlitePreferenceStore(sqlite3* db, Statements statements, std::filesystem::path file);
