@@ -163,6 +163,8 @@ private:
     bool Fail(int rc) {
         status = IsEnvironment(rc, openedReadOnly_) ? OpenStatus::Unavailable : OpenStatus::Corrupt;
         reason = Reason(db_, rc);
+        if (rc == SQLITE_READONLY && status == OpenStatus::Corrupt)
+            reason = "its header asks for a newer file format to write it (" + reason + ")";
         return false;
     }
     bool Damaged(std::string why) {

@@ -172,6 +172,7 @@ struct DamageWithRows {
     const char* name;
     void (*damage)(const fs::path& file);
     bool rowsReadable;  // a full scan of the kept file still reaches the player's rows
+    const char* why;    // how the warning names the damage
 };
 void PrintTo(const DamageWithRows& c, std::ostream* os) { *os << c.name; }
 
@@ -183,22 +184,23 @@ const DamageWithRows kDamageWithRows[] = {
          WriteProgress(f);
          PatchByte(f, 18, 3);
      },
-     true},
+     true, "newer file format"},
     // Bytes 44-47: the schema format number; 5 is past what any SQLite knows.
     {"UnsupportedSchemaFormat",
      [](const fs::path& f) {
          WriteProgress(f);
          PatchByte(f, 47, 5);
      },
-     false},
+     false, "unsupported file format"},
     {"TableWithoutItsKey",
-     [](const fs::path& f) { WriteWithTable(f, "CREATE TABLE prefs (key TEXT, type TEXT, value);", kRows); }, true},
+     [](const fs::path& f) { WriteWithTable(f, "CREATE TABLE prefs (key TEXT, type TEXT, value);", kRows); }, true,
+     "primary key"},
     {"TableWithAMissingColumn",
      [](const fs::path& f) {
          WriteWithTable(f, "CREATE TABLE prefs (key TEXT PRIMARY KEY, type TEXT);",
                         "INSERT INTO prefs VALUES ('Restart', 'int');");
      },
-     false},
+     false, "lacks the column 'value'"},
     // The rows sit in descending key order under a table that declares them ascending: the
     // quick check passes, every lookup misses, a full scan still reads them all.
     {"RowsOutOfKeyOrder",
@@ -214,7 +216,7 @@ const DamageWithRows kDamageWithRows[] = {
                             " WITHOUT ROWID' WHERE name = 'prefs';"),
                    "");
      },
-     true},
+     true, "not in PRIMARY KEY order"},
 };
 
 class DamagedFileWithRows : public ::testing::TestWithParam<DamageWithRows> {};
@@ -237,6 +239,7 @@ TEST_P(DamagedFileWithRows, IsKeptAsideAndItsReadableRowsCarriedOver) {
     EXPECT_TRUE(prefs_test::ReadFile(folder / kept[0]) == damagedBytes) << "the kept file differs";
     ASSERT_THAT(log.lines, SizeIs(1));
     EXPECT_THAT(log.lines[0].text, HasSubstr("damaged"));
+    EXPECT_THAT(log.lines[0].text, HasSubstr(GetParam().why));
     EXPECT_THAT(log.lines[0].text, HasSubstr((folder / kept[0]).string()));
     EXPECT_THAT(log.lines[0].text, Not(HasSubstr("GLAZUMO_DATA_DIR")));
 
