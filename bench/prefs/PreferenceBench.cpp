@@ -8,6 +8,7 @@
 #include <random>
 #include <string>
 
+#include "bench/physics/AllocationCounter.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
@@ -100,13 +101,15 @@ void BM_SaveAndFlush(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveAndFlush)->Unit(benchmark::kMicrosecond);
 
-// Reading a document of `range(0)` unlocked items: time and memory follow the text's length.
+// Reading a document of `range(0)` unlocked items: time follows the text's length, and the
+// allocations stay a handful (the list's growth), none per element or per nesting level.
 void BM_ProfileRead(benchmark::State& state) {
     GameConstants profile;
     profile.UnlockedItems.assign(static_cast<std::size_t>(state.range(0)), 250);
     const std::string text = ProfileDocument::Write(profile);
     std::size_t items = 0;
     std::int64_t reads = 0;
+    const std::uint64_t allocationsBefore = glz_bench::AllocationCount();
     for (auto _ : state) {
         ProfileDocument::Result read = ProfileDocument::Read(text);
         if (read.outcome != ProfileDocument::Outcome::Read) return state.SkipWithError("the document did not read");
@@ -118,6 +121,8 @@ void BM_ProfileRead(benchmark::State& state) {
         state.SkipWithError("a read lost what the document holds");
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
     state.counters["reads"] = static_cast<double>(reads);
+    state.counters["allocs_per_read"] =
+        static_cast<double>(glz_bench::AllocationCount() - allocationsBefore) / static_cast<double>(reads);
 }
 BENCHMARK(BM_ProfileRead)->Arg(0)->Arg(1000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <exception>
 #include <nlohmann/json.hpp>
+#include <type_traits>
 #include <variant>
 
 namespace {

@@ -29,7 +29,7 @@ public:
     ReadOnlyFiles& operator=(const ReadOnlyFiles&) = delete;
 
 private:
-    static int Open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int* outFlags) {
+    static int Open(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* outFlags) {
         ReadOnlyFiles& self = *active_;
         bool ours = name && std::string_view(name).substr(0, self.prefix_.size()) == self.prefix_;
         if (ours && (flags & SQLITE_OPEN_MAIN_DB))
