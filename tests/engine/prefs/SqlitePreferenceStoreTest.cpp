@@ -140,4 +140,28 @@ TEST(SqlitePreferenceStore, FlushCheckpointsOnlyWhatIsPending) {
     EXPECT_EQ(copy.Text("SELECT value FROM prefs WHERE key = 'policy'"), "1");
 }
 
+// Another program holding the write lock past the wait stands for any write the file refuses:
+// the write says so, changes nothing, and one line reports it however often it happens.
+TEST(SqlitePreferenceStore, AWriteTheFileRefusesReturnsFalseAndIsReportedOnce) {
+    TempFolder folder;
+    auto opened = SqlitePreferenceStore::Open(folder / "prefs.db");
+    ASSERT_TRUE(opened.store);
+    auto& store = *opened.store;
+    ASSERT_TRUE(store.SetInt("policy", 1));
+    prefs_test::LogCapture log;
+    {
+        RawConnection other(folder / "prefs.db");
+        ASSERT_EQ(other.Exec("BEGIN EXCLUSIVE; UPDATE prefs SET value = 2 WHERE key = 'policy';"), "");
+        EXPECT_FALSE(store.SetInt("policy", 3));
+        EXPECT_FALSE(store.SetString("GameData", "{}"));
+        EXPECT_FALSE(store.CopyKey("policy", "copy"));
+        EXPECT_EQ(store.GetInt("policy", -1), 1);  // reads go on from the last commit
+        other.Exec("ROLLBACK;");
+    }
+    EXPECT_EQ(log.lines.size(), 1u);
+    EXPECT_EQ(store.Done().writes, 1u);
+    EXPECT_TRUE(store.SetInt("policy", 4));
+    EXPECT_EQ(store.GetInt("policy", -1), 4);
+}
+
 }  // namespace
