@@ -20,7 +20,8 @@ struct StoreKind {
     const char* name;
     std::function<std::unique_ptr<PreferenceStore>(const TempFolder&)> make;
 };
-void PrintTo(const StoreKind& kind, std::ostream* os) { *os << kind.name; }
+// Test lists and failures name the case, not its bytes.
+void PrintTo(const StoreKind& c, std::ostream* os) { *os << c.name; }
 
 const StoreKind kMemory{"Memory", [](const TempFolder&) -> std::unique_ptr<PreferenceStore> {
                             return std::make_unique<eng::MemoryPreferenceStore>();
