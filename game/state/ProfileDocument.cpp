@@ -1,9 +1,9 @@
 #include "game/state/ProfileDocument.h"
 
-#include <array>
 #include <climits>
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 #include <exception>
 #include <nlohmann/json.hpp>
 #include <type_traits>
@@ -40,7 +40,6 @@ void ForEachSavedField(Profile& p, Visit&& visit) {
     visit("remoteLaucnhCount", p.remoteLaucnhCount);
 }
 
-constexpr std::size_t kSavedFieldCount = 22;
 // A reader's complaint quotes at most this much of the text, however long the bad token is.
 constexpr std::size_t kLongestProblem = 240;
 
@@ -58,8 +57,7 @@ public:
     using binary_t = Json::binary_t;
 
     explicit ProfileReader(GameConstants& profile) {
-        std::size_t i = 0;
-        ForEachSavedField(profile, [&](const char* name, auto& field) { fields_[i++] = {name, &field}; });
+        ForEachSavedField(profile, [&](const char* name, auto& field) { fields_.push_back({name, &field, false}); });
     }
 
     bool null() { return Other("null"); }
@@ -95,10 +93,10 @@ public:
     // The names of the fields whose last member had the wrong type, in declaration order.
     std::string WrongFields() const {
         std::string names;
-        for (std::size_t i = 0; i < kSavedFieldCount; ++i) {
-            if (!wrong_[i]) continue;
+        for (const Field& field : fields_) {
+            if (!field.wrong) continue;
             names += names.empty() ? "" : ", ";
-            names += fields_[i].name;
+            names += field.name;
         }
         return names;
     }
@@ -108,16 +106,17 @@ private:
     struct Field {
         const char* name = nullptr;
         Target target;
+        bool wrong = false;  // the last member of this name had the wrong type
     };
-    static constexpr std::size_t kNone = kSavedFieldCount;
+    static constexpr std::size_t kNone = SIZE_MAX;
 
     std::size_t Find(const std::string& name) const {
-        for (std::size_t i = 0; i < kSavedFieldCount; ++i)
+        for (std::size_t i = 0; i < fields_.size(); ++i)
             if (name == fields_[i].name) return i;
         return kNone;
     }
     // The value of a saved top-level member; an element of the list being read; the root.
-    bool InMember() const { return depth_ == 1 && current_ < kNone; }
+    bool InMember() const { return depth_ == 1 && current_ != kNone; }
     bool InList() const { return depth_ == 2 && inList_; }
     bool Root(const char* type) {
         rootType = type;
@@ -169,7 +168,7 @@ private:
     }
     // A later member of the same name wins, as it would in an object built from the text.
     void Settle(bool taken) {
-        wrong_[current_] = !taken;
+        fields_[current_].wrong = !taken;
         if (!taken) ResetToDefault(current_);
     }
     void ResetToDefault(std::size_t field) {
@@ -180,8 +179,7 @@ private:
         });
     }
 
-    std::array<Field, kSavedFieldCount> fields_{};
-    std::array<bool, kSavedFieldCount> wrong_{};
+    std::vector<Field> fields_;  // the saved fields in declaration order
     std::size_t depth_ = 0;
     std::size_t current_ = kNone;
     bool inList_ = false;  // inside the array of UnlockedItems
