@@ -1,5 +1,7 @@
 #include "engine/prefs/MemoryPreferenceStore.h"
 
+#include <cstring>
+
 namespace eng {
 
 template <class T>
@@ -32,9 +34,18 @@ std::string MemoryPreferenceStore::GetString(std::string_view key, std::string_v
     return v ? *v : std::string(defaultValue);
 }
 
-void MemoryPreferenceStore::SetInt(std::string_view key, int value) { Put(key, value); }
-void MemoryPreferenceStore::SetFloat(std::string_view key, float value) { Put(key, value); }
-void MemoryPreferenceStore::SetString(std::string_view key, std::string_view value) { Put(key, std::string(value)); }
+bool MemoryPreferenceStore::SetInt(std::string_view key, int value) {
+    Put(key, value);
+    return true;
+}
+bool MemoryPreferenceStore::SetFloat(std::string_view key, float value) {
+    Put(key, value);
+    return true;
+}
+bool MemoryPreferenceStore::SetString(std::string_view key, std::string_view value) {
+    Put(key, std::string(value));
+    return true;
+}
 
 bool MemoryPreferenceStore::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
 
@@ -44,5 +55,31 @@ void MemoryPreferenceStore::DeleteKey(std::string_view key) {
 }
 
 void MemoryPreferenceStore::DeleteAll() { values_.clear(); }
+
+StoredType MemoryPreferenceStore::TypeOf(std::string_view key) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return StoredType::None;
+    constexpr StoredType kTypes[] = {StoredType::Int, StoredType::Float, StoredType::String};
+    return kTypes[it->second.index()];
+}
+
+bool MemoryPreferenceStore::CopyKey(std::string_view from, std::string_view to) {
+    auto it = values_.find(from);
+    if (it == values_.end()) return false;
+    Value copy = it->second;
+    Put(to, std::move(copy));
+    return true;
+}
+
+// Floats compare by their bits, so a NaN is the same as itself and -0 differs from 0.
+bool MemoryPreferenceStore::SameValue(std::string_view a, std::string_view b) const {
+    auto first = values_.find(a);
+    auto second = values_.find(b);
+    if (first == values_.end() || second == values_.end() || first->second.index() != second->second.index())
+        return false;
+    if (const float* x = std::get_if<float>(&first->second))
+        return std::memcmp(x, std::get_if<float>(&second->second), sizeof(float)) == 0;
+    return first->second == second->second;
+}
 
 }  // namespace eng

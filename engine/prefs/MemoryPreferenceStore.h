@@ -16,13 +16,16 @@ public:
     float GetFloat(std::string_view key, float defaultValue = 0.0f) const override;
     std::string GetString(std::string_view key, std::string_view defaultValue = {}) const override;
 
-    void SetInt(std::string_view key, int value) override;
-    void SetFloat(std::string_view key, float value) override;
-    void SetString(std::string_view key, std::string_view value) override;
+    bool SetInt(std::string_view key, int value) override;
+    bool SetFloat(std::string_view key, float value) override;
+    bool SetString(std::string_view key, std::string_view value) override;
 
     bool HasKey(std::string_view key) const override;
     void DeleteKey(std::string_view key) override;
     void DeleteAll() override;
+    StoredType TypeOf(std::string_view key) const override;
+    bool CopyKey(std::string_view from, std::string_view to) override;
+    bool SameValue(std::string_view a, std::string_view b) const override;
     void Flush() override {}
     bool IsPersistent() const override { return false; }
 

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
+#include "engine/prefs/SqliteRows.h"
 
 namespace eng {
 
@@ -21,6 +22,38 @@ std::unique_ptr<PreferenceStore> InMemory(const std::string& what, const fs::pat
     Log::Warning("Cannot " + what + " '" + where.string() + "' (" + why +
                  "); preferences will be kept only until the game quits. " + kHowToMove);
     return std::make_unique<MemoryPreferenceStore>();
+}
+
+// Every row the typed reads can see, for a session that cannot write the file.
+bool CopyReadableRows(const fs::path& file, MemoryPreferenceStore& into) {
+    std::string ignored;
+    return sqlite_rows::ScanFile(
+        file,
+        [&](sqlite3_stmt* row) {
+            std::string key;
+            if (!sqlite_rows::AsString(row, 0, key)) return;
+            int i = 0;
+            float f = 0;
+            std::string text;
+            StoredType type = sqlite_rows::Classify(row, 1, 2);
+            if (type == StoredType::Int && sqlite_rows::AsInt(row, 2, i)) into.SetInt(key, i);
+            if (type == StoredType::Float && sqlite_rows::AsFloat(row, 2, f)) into.SetFloat(key, f);
+            if (type == StoredType::String && sqlite_rows::AsString(row, 2, text)) into.SetString(key, text);
+        },
+        ignored);
+}
+
+// A file the game may read but not write: the session starts from what it holds, and says
+// plainly that nothing it changes will be kept.
+std::unique_ptr<PreferenceStore> ReadOnly(const fs::path& file, const std::string& why) {
+    std::error_code ec;
+    auto copy = std::make_unique<MemoryPreferenceStore>();
+    if (!fs::exists(file, ec) || !CopyReadableRows(file, *copy))
+        return InMemory("write the preference file", file, why);
+    Log::Warning("Cannot write the preference file '" + file.string() + "' (" + why +
+                 "); saved progress loaded, changes will not be kept. Make the file and its folder writable, or " +
+                 "set GLAZUMO_DATA_DIR or pass --data-dir <path> to use a writable folder.");
+    return copy;
 }
 
 // "20240131T235959Z": sorts by time and is safe in a file name everywhere.
@@ -66,21 +99,36 @@ bool MoveAside(const fs::path& file, const fs::path& aside, std::error_code& ec)
     return true;
 }
 
-std::unique_ptr<PreferenceStore> OpenFile(const fs::path& file, bool allowMoveAside) {
+// Reading the kept copy may make its journal and shared-memory index beside it; whatever was
+// not there before goes again, so the copy stays as it was found.
+int CarryOverFrom(SqlitePreferenceStore& fresh, const fs::path& aside) {
+    std::error_code ec;
+    const char* suffixes[] = {"-wal", "-shm"};
+    bool had[2] = {fs::exists(WithSuffix(aside, suffixes[0]), ec), fs::exists(WithSuffix(aside, suffixes[1]), ec)};
+    int carried = fresh.CarryOver(aside);
+    for (int i = 0; i < 2; ++i)
+        if (!had[i]) fs::remove(WithSuffix(aside, suffixes[i]), ec);
+    return carried;
+}
+
+std::unique_ptr<PreferenceStore> OpenFile(const fs::path& file) {
     auto opened = SqlitePreferenceStore::Open(file);
     using Status = SqlitePreferenceStore::OpenStatus;
     if (opened.status == Status::Ok) return std::move(opened.store);
-    if (opened.status == Status::Unavailable || !allowMoveAside)
-        return InMemory("write the preference file", file, opened.reason);
+    if (opened.status == Status::Unavailable) return ReadOnly(file, opened.reason);
 
     fs::path aside = AsideName(file);
     std::error_code ec;
     if (!MoveAside(file, aside, ec)) {
         return InMemory("move the damaged preference file (" + opened.reason + ") aside from", file, ec.message());
     }
+    auto fresh = SqlitePreferenceStore::Open(file);
+    if (fresh.status != Status::Ok) return InMemory("start a fresh preference file", file, fresh.reason);
+    int carried = CarryOverFrom(*fresh.store, aside);
     Log::Warning("The preference file '" + file.string() + "' was damaged (" + opened.reason + "); kept it as '" +
-                 aside.string() + "' and started a fresh preference file.");
-    return OpenFile(file, false);
+                 aside.string() + "', started a fresh preference file and carried over the " +
+                 std::to_string(carried) + " values it could still read.");
+    return std::move(fresh.store);
 }
 
 }  // namespace
@@ -89,7 +137,7 @@ std::unique_ptr<PreferenceStore> OpenPreferenceStore(const fs::path& folder) {
     std::error_code ec;
     fs::create_directories(folder, ec);
     if (ec) return InMemory("create the data folder", folder, ec.message());
-    return OpenFile(folder / kPreferenceFileName, true);
+    return OpenFile(folder / kPreferenceFileName);
 }
 
 }  // namespace eng

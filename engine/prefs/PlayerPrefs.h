@@ -19,9 +19,10 @@ public:
     static std::string GetString(std::string_view key, std::string_view defaultValue = {}) {
         return Store().GetString(key, defaultValue);
     }
-    static void SetInt(std::string_view key, int value) { Store().SetInt(key, value); }
-    static void SetFloat(std::string_view key, float value) { Store().SetFloat(key, value); }
-    static void SetString(std::string_view key, std::string_view value) { Store().SetString(key, value); }
+    // True when the value reached the store (see PreferenceStore); callers may ignore it.
+    static bool SetInt(std::string_view key, int value) { return Store().SetInt(key, value); }
+    static bool SetFloat(std::string_view key, float value) { return Store().SetFloat(key, value); }
+    static bool SetString(std::string_view key, std::string_view value) { return Store().SetString(key, value); }
     static bool HasKey(std::string_view key) { return Store().HasKey(key); }
     static void DeleteKey(std::string_view key) { Store().DeleteKey(key); }
     static void DeleteAll() { Store().DeleteAll(); }

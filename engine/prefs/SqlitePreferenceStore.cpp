@@ -4,30 +4,24 @@
 
 #include <climits>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <string>
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/prefs/SqliteRows.h"
 
 namespace eng {
 
 namespace {
 
-// The value column has no declared type, so SQLite keeps each value in the storage class it
-// was bound with; the type column says which of our three types the key holds.
-constexpr const char* kSchema =
-    "CREATE TABLE IF NOT EXISTS prefs ("
-    " key TEXT PRIMARY KEY NOT NULL,"
-    " type TEXT NOT NULL CHECK (type IN ('int', 'float', 'string')),"
-    " value NOT NULL"
-    ") WITHOUT ROWID;"
-    "PRAGMA user_version = 1;";
-
 constexpr const char* kInt = "int";
 constexpr const char* kFloat = "float";
 constexpr const char* kString = "string";
 constexpr const char* kNaN = "NaN";
+
+using sqlite_rows::Reason;
 
 // Binding a view of an empty string may hand SQLite a null pointer, which it stores as NULL.
 void BindText(sqlite3_stmt* statement, int index, std::string_view text) {
@@ -50,138 +44,29 @@ private:
     sqlite3_stmt* statement_;
 };
 
-bool IsDamage(int rc) {
-    int primary = rc & 0xff;
-    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
-}
-
-std::string Reason(sqlite3* db, int rc) {
-    std::string reason = sqlite3_errstr(rc);
-    const char* detail = db ? sqlite3_errmsg(db) : nullptr;
-    if (detail && reason != detail) reason += std::string(": ") + detail;
-    return reason;
+// Exact equality of two columns of one row: storage class and bytes. SQLite's own `IS`
+// holds for 5 and 5.0 and for 0.0 and -0.0.
+bool SameColumn(sqlite3_stmt* row, int a, int b) {
+    int type = sqlite3_column_type(row, a);
+    if (type != sqlite3_column_type(row, b)) return false;
+    if (type == SQLITE_INTEGER) return sqlite3_column_int64(row, a) == sqlite3_column_int64(row, b);
+    if (type == SQLITE_FLOAT) {
+        double x = sqlite3_column_double(row, a), y = sqlite3_column_double(row, b);
+        return std::memcmp(&x, &y, sizeof x) == 0;
+    }
+    const void* x = type == SQLITE_BLOB ? sqlite3_column_blob(row, a) : sqlite3_column_text(row, a);
+    const void* y = type == SQLITE_BLOB ? sqlite3_column_blob(row, b) : sqlite3_column_text(row, b);
+    int size = sqlite3_column_bytes(row, a);
+    return size == sqlite3_column_bytes(row, b) && (size == 0 || std::memcmp(x, y, static_cast<std::size_t>(size)) == 0);
 }
 
 }  // namespace
-
-// The open steps in order; the first failure decides whether the file is damaged or only
-// out of reach.
-class SqlitePreferenceStore::Opener {
-public:
-    explicit Opener(const std::filesystem::path& file) : file_(file) {}
-    ~Opener() {
-        Finalize();
-        if (db_) sqlite3_close_v2(db_);
-    }
-    Opener(const Opener&) = delete;
-    Opener& operator=(const Opener&) = delete;
-
-    bool Run() {
-        // Nothing is written until the file has passed both checks, so a damaged or foreign
-        // file is moved aside exactly as it was found.
-        return OpenFile() && CheckIntegrity() && CheckShape() && Exec("PRAGMA journal_mode = WAL;") &&
-               Exec("PRAGMA synchronous = NORMAL;") && Exec(kSchema) && PrepareAll();
-    }
-    sqlite3* ReleaseDb() { return std::exchange(db_, nullptr); }
-    SqlitePreferenceStore::OpenStatus status = OpenStatus::Unavailable;
-    std::string reason;
-    Statements statements;
-    void KeepStatements() { kept_ = true; }
-
-private:
-    bool OpenFile() {
-        int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
-        int rc = sqlite3_open_v2(file_.string().c_str(), &db_, flags, nullptr);
-        if (rc != SQLITE_OK) return Fail(rc, false);
-        sqlite3_extended_result_codes(db_, 1);
-        // Another copy of the game may hold the write lock for a moment.
-        sqlite3_busy_timeout(db_, 250);
-        return true;
-    }
-    bool Exec(const char* sql) {
-        int rc = sqlite3_exec(db_, sql, nullptr, nullptr, nullptr);
-        return rc == SQLITE_OK || Fail(rc, IsDamage(rc));
-    }
-    bool CheckIntegrity() {
-        std::string verdict;
-        auto firstRow = [](void* out, int, char** values, char**) {
-            auto& text = *static_cast<std::string*>(out);
-            if (text.empty() && values[0]) text = values[0];
-            return 0;
-        };
-        int rc = sqlite3_exec(db_, "PRAGMA quick_check;", firstRow, &verdict, nullptr);
-        if (rc != SQLITE_OK) return Fail(rc, IsDamage(rc));
-        if (verdict == "ok") return true;
-        status = OpenStatus::Corrupt;
-        reason = "integrity check failed: " + verdict;
-        return false;
-    }
-    // A file of another program may hold a table of our name but not our columns.
-    bool CheckShape() {
-        sqlite3_stmt* probe = nullptr;
-        int rc =
-            sqlite3_prepare_v2(db_, "SELECT count(*) FROM sqlite_master WHERE name = 'prefs'", -1, &probe, nullptr);
-        bool exists = rc == SQLITE_OK && sqlite3_step(probe) == SQLITE_ROW && sqlite3_column_int(probe, 0) > 0;
-        sqlite3_finalize(probe);
-        if (rc != SQLITE_OK) return Fail(rc, IsDamage(rc));
-        if (!exists) return true;
-        rc = sqlite3_prepare_v2(db_, "SELECT key, type, value FROM prefs LIMIT 0", -1, &probe, nullptr);
-        sqlite3_finalize(probe);
-        if (rc == SQLITE_OK) return true;
-        status = OpenStatus::Corrupt;
-        reason = "its table 'prefs' is not a preference table: " + Reason(db_, rc);
-        return false;
-    }
-    bool PrepareAll() {
-        return Prepare("SELECT type, value FROM prefs WHERE key = ?1", statements.get) &&
-               Prepare(
-                   "INSERT INTO prefs (key, type, value) VALUES (?1, ?2, ?3) "
-                   "ON CONFLICT (key) DO UPDATE SET type = excluded.type, value = excluded.value",
-                   statements.set) &&
-               Prepare("SELECT 1 FROM prefs WHERE key = ?1", statements.has) &&
-               Prepare("DELETE FROM prefs WHERE key = ?1", statements.erase) &&
-               Prepare("DELETE FROM prefs", statements.eraseAll);
-    }
-    bool Prepare(const char* sql, sqlite3_stmt*& out) {
-        int rc = sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, &out, nullptr);
-        return rc == SQLITE_OK || Fail(rc, IsDamage(rc));
-    }
-    bool Fail(int rc, bool damaged) {
-        status = damaged ? OpenStatus::Corrupt : OpenStatus::Unavailable;
-        reason = Reason(db_, rc);
-        return false;
-    }
-    void Finalize() {
-        if (kept_) return;
-        for (sqlite3_stmt* s : {statements.get, statements.set, statements.has, statements.erase, statements.eraseAll})
-            sqlite3_finalize(s);
-    }
-
-    const std::filesystem::path& file_;
-    sqlite3* db_ = nullptr;
-    bool kept_ = false;
-};
-
-SqlitePreferenceStore::OpenResult SqlitePreferenceStore::Open(const std::filesystem::path& file) {
-    Opener opener(file);
-    OpenResult result;
-    if (!opener.Run()) {
-        result.status = opener.status;
-        result.reason = opener.reason;
-        return result;
-    }
-    opener.KeepStatements();
-    result.store.reset(new SqlitePreferenceStore(opener.ReleaseDb(), opener.statements, file));
-    result.status = OpenStatus::Ok;
-    return result;
-}
 
 SqlitePreferenceStore::SqlitePreferenceStore(sqlite3* db, Statements statements, std::filesystem::path file)
     : db_(db), statements_(statements), file_(std::move(file)) {}
 
 SqlitePreferenceStore::~SqlitePreferenceStore() {
-    for (sqlite3_stmt* s : {statements_.get, statements_.set, statements_.has, statements_.erase, statements_.eraseAll})
-        sqlite3_finalize(s);
+    FinalizeAll(statements_);
     // The last connection to close folds the journal back into the main file.
     sqlite3_close_v2(db_);
 }
@@ -204,61 +89,38 @@ bool SqlitePreferenceStore::ReadValue(std::string_view key, const char* type, Re
 
 int SqlitePreferenceStore::GetInt(std::string_view key, int defaultValue) const {
     int value = defaultValue;
-    ReadValue(key, kInt, [&](sqlite3_stmt* s) {
-        sqlite3_int64 stored = sqlite3_column_int64(s, 1);
-        // A value edited by hand outside the int range reads as absent, not as a wrapped number.
-        if (sqlite3_column_type(s, 1) != SQLITE_INTEGER || stored < INT_MIN || stored > INT_MAX) return false;
-        value = static_cast<int>(stored);
-        return true;
-    });
+    ReadValue(key, kInt, [&](sqlite3_stmt* s) { return sqlite_rows::AsInt(s, 1, value); });
     return value;
 }
 
 float SqlitePreferenceStore::GetFloat(std::string_view key, float defaultValue) const {
     float value = defaultValue;
-    ReadValue(key, kFloat, [&](sqlite3_stmt* s) {
-        int stored = sqlite3_column_type(s, 1);
-        if (stored == SQLITE_TEXT) {
-            auto text = reinterpret_cast<const char*>(sqlite3_column_text(s, 1));
-            if (!text || std::string_view(text) != kNaN) return false;
-            value = std::numeric_limits<float>::quiet_NaN();
-            return true;
-        }
-        if (stored != SQLITE_FLOAT && stored != SQLITE_INTEGER) return false;
-        // Stored as a double made from a float, so the narrowing gives back the same float.
-        value = static_cast<float>(sqlite3_column_double(s, 1));
-        return true;
-    });
+    ReadValue(key, kFloat, [&](sqlite3_stmt* s) { return sqlite_rows::AsFloat(s, 1, value); });
     return value;
 }
 
 std::string SqlitePreferenceStore::GetString(std::string_view key, std::string_view defaultValue) const {
     std::string value(defaultValue);
-    ReadValue(key, kString, [&](sqlite3_stmt* s) {
-        auto text = reinterpret_cast<const char*>(sqlite3_column_text(s, 1));
-        value.assign(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(s, 1)));
-        return true;
-    });
+    ReadValue(key, kString, [&](sqlite3_stmt* s) { return sqlite_rows::AsString(s, 1, value); });
     return value;
 }
 
 template <class Bind>
-void SqlitePreferenceStore::WriteValue(std::string_view key, const char* type, Bind&& bindValue) {
+bool SqlitePreferenceStore::WriteValue(std::string_view key, const char* type, Bind&& bindValue) {
     sqlite3_stmt* statement = statements_.set;
     StatementUse use(statement);
     BindText(statement, 1, key);
     sqlite3_bind_text(statement, 2, type, -1, SQLITE_STATIC);
     bindValue(statement, 3);
-    int rc = sqlite3_step(statement);
-    if (rc != SQLITE_DONE) ReportFailure("write", key, rc);
+    return Execute(statement, "write", key);
 }
 
-void SqlitePreferenceStore::SetInt(std::string_view key, int value) {
-    WriteValue(key, kInt, [value](sqlite3_stmt* s, int i) { sqlite3_bind_int(s, i, value); });
+bool SqlitePreferenceStore::SetInt(std::string_view key, int value) {
+    return WriteValue(key, kInt, [value](sqlite3_stmt* s, int i) { sqlite3_bind_int(s, i, value); });
 }
 
-void SqlitePreferenceStore::SetFloat(std::string_view key, float value) {
-    WriteValue(key, kFloat, [value](sqlite3_stmt* s, int i) {
+bool SqlitePreferenceStore::SetFloat(std::string_view key, float value) {
+    return WriteValue(key, kFloat, [value](sqlite3_stmt* s, int i) {
         // SQLite turns a NaN into NULL, so it is kept as text; infinities are stored as they are.
         if (std::isnan(value)) {
             sqlite3_bind_text(s, i, kNaN, -1, SQLITE_STATIC);
@@ -268,8 +130,8 @@ void SqlitePreferenceStore::SetFloat(std::string_view key, float value) {
     });
 }
 
-void SqlitePreferenceStore::SetString(std::string_view key, std::string_view value) {
-    WriteValue(key, kString, [value](sqlite3_stmt* s, int i) { BindText(s, i, value); });
+bool SqlitePreferenceStore::SetString(std::string_view key, std::string_view value) {
+    return WriteValue(key, kString, [value](sqlite3_stmt* s, int i) { BindText(s, i, value); });
 }
 
 bool SqlitePreferenceStore::HasKey(std::string_view key) const {
@@ -281,9 +143,14 @@ bool SqlitePreferenceStore::HasKey(std::string_view key) const {
     return rc == SQLITE_ROW;
 }
 
-void SqlitePreferenceStore::Execute(sqlite3_stmt* statement, std::string_view what, std::string_view key) {
+bool SqlitePreferenceStore::Execute(sqlite3_stmt* statement, std::string_view what, std::string_view key) {
     int rc = sqlite3_step(statement);
-    if (rc != SQLITE_DONE) ReportFailure(what, key, rc);
+    if (rc != SQLITE_DONE) {
+        ReportFailure(what, key, rc);
+        return false;
+    }
+    ++activity_.writes;
+    return true;
 }
 
 void SqlitePreferenceStore::DeleteKey(std::string_view key) {
@@ -297,9 +164,68 @@ void SqlitePreferenceStore::DeleteAll() {
     Execute(statements_.eraseAll, "delete", "(all keys)");
 }
 
+StoredType SqlitePreferenceStore::TypeOf(std::string_view key) const {
+    sqlite3_stmt* statement = statements_.get;
+    StatementUse use(statement);
+    BindText(statement, 1, key);
+    int rc = sqlite3_step(statement);
+    if (rc == SQLITE_ROW) return sqlite_rows::Classify(statement, 0, 1);
+    if (rc != SQLITE_DONE) ReportFailure("read", key, rc);
+    return StoredType::None;
+}
+
+bool SqlitePreferenceStore::CopyKey(std::string_view from, std::string_view to) {
+    sqlite3_stmt* statement = statements_.copy;
+    StatementUse use(statement);
+    BindText(statement, 1, from);
+    BindText(statement, 2, to);
+    return Execute(statement, "copy", from) && sqlite3_changes(db_) > 0;
+}
+
+bool SqlitePreferenceStore::SameValue(std::string_view a, std::string_view b) const {
+    sqlite3_stmt* statement = statements_.same;
+    StatementUse use(statement);
+    BindText(statement, 1, a);
+    BindText(statement, 2, b);
+    int rc = sqlite3_step(statement);
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) ReportFailure("read", a, rc);
+    return rc == SQLITE_ROW && SameColumn(statement, 0, 2) && SameColumn(statement, 1, 3);
+}
+
+// Writes since the last checkpoint sit in the journal, synced only at checkpoints; this one
+// moves them into the main file and syncs it. Nothing pending, nothing to sync.
 void SqlitePreferenceStore::Flush() {
+    if (activity_.writes == flushedAt_) return;
     int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
-    if (rc != SQLITE_OK) ReportFailure("flush", "(all keys)", rc);
+    if (rc != SQLITE_OK) {
+        ReportFailure("flush", "(all keys)", rc);
+        return;
+    }
+    ++activity_.flushes;
+    activity_.flushedWrites += activity_.writes - flushedAt_;
+    flushedAt_ = activity_.writes;
+}
+
+int SqlitePreferenceStore::CarryOver(const std::filesystem::path& damaged) {
+    int carried = 0;
+    std::string ignored;
+    sqlite3_exec(db_, "BEGIN", nullptr, nullptr, nullptr);
+    sqlite_rows::ScanFile(
+        damaged,
+        [&](sqlite3_stmt* row) {
+            StatementUse use(statements_.insert);
+            for (int column = 0; column < 3; ++column)
+                sqlite3_bind_value(statements_.insert, column + 1, sqlite3_column_value(row, column));
+            // A row that breaks a rule of the table (no type we know, no value) stays behind.
+            if (sqlite3_step(statements_.insert) == SQLITE_DONE && sqlite3_changes(db_) > 0) ++carried;
+        },
+        ignored);
+    if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        return 0;
+    }
+    activity_.writes += static_cast<std::uint64_t>(carried);
+    return carried;
 }
 
 // One line per store: a full disk would otherwise repeat the same message on every write.

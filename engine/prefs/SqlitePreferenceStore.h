@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -18,13 +19,21 @@ class SqlitePreferenceStore final : public PreferenceStore {
 public:
     enum class OpenStatus {
         Ok,
-        Corrupt,      // the file is not a preference database or fails its integrity check
-        Unavailable,  // the file cannot be opened or written (permissions, missing folder, locked)
+        Corrupt,      // the file is damaged or not ours: not a database, a failed integrity
+                      // check, a header or table this store cannot write
+        Unavailable,  // the file cannot be opened or written: permissions, a missing folder,
+                      // a full disk, a lock held too long
     };
     struct OpenResult {
         std::unique_ptr<SqlitePreferenceStore> store;  // set only when status is Ok
         OpenStatus status = OpenStatus::Unavailable;
         std::string reason;  // what went wrong, for the log
+    };
+    // What the store has done, for tests and benchmarks that must see the work happen.
+    struct Activity {
+        std::uint64_t writes = 0;         // committed writes (set, copy, delete, carried rows)
+        std::uint64_t flushes = 0;        // checkpoints that ran
+        std::uint64_t flushedWrites = 0;  // writes those checkpoints made lasting
     };
 
     // Opens the file, creating it when missing. Never moves or deletes anything: deciding
@@ -39,17 +48,26 @@ public:
     float GetFloat(std::string_view key, float defaultValue = 0.0f) const override;
     std::string GetString(std::string_view key, std::string_view defaultValue = {}) const override;
 
-    void SetInt(std::string_view key, int value) override;
-    void SetFloat(std::string_view key, float value) override;
-    void SetString(std::string_view key, std::string_view value) override;
+    bool SetInt(std::string_view key, int value) override;
+    bool SetFloat(std::string_view key, float value) override;
+    bool SetString(std::string_view key, std::string_view value) override;
 
     bool HasKey(std::string_view key) const override;
     void DeleteKey(std::string_view key) override;
     void DeleteAll() override;
+    StoredType TypeOf(std::string_view key) const override;
+    bool CopyKey(std::string_view from, std::string_view to) override;
+    bool SameValue(std::string_view a, std::string_view b) const override;
     void Flush() override;
     bool IsPersistent() const override { return true; }
 
+    // Copies into this store, exactly as stored, every row of `damaged` that a full scan can
+    // still read and that this store does not hold yet; returns how many. Reads `damaged`
+    // only.
+    int CarryOver(const std::filesystem::path& damaged);
+
     const std::filesystem::path& File() const { return file_; }
+    const Activity& Done() const { return activity_; }
 
 private:
     struct Statements {
@@ -58,9 +76,13 @@ private:
         sqlite3_stmt* has = nullptr;
         sqlite3_stmt* erase = nullptr;
         sqlite3_stmt* eraseAll = nullptr;
+        sqlite3_stmt* copy = nullptr;
+        sqlite3_stmt* same = nullptr;
+        sqlite3_stmt* insert = nullptr;  // a row carried over, never replacing one
     };
 
-    class Opener;  // the open steps, in the source file
+    class Opener;  // the open steps, in SqlitePreferenceOpen.cpp
+    static void FinalizeAll(const Statements& statements);
 
     SqlitePreferenceStore(sqlite3* db, Statements statements, std::filesystem::path file);
 
@@ -69,13 +91,15 @@ private:
     template <class Read>
     bool ReadValue(std::string_view key, const char* type, Read&& read) const;
     template <class Bind>
-    void WriteValue(std::string_view key, const char* type, Bind&& bindValue);
-    void Execute(sqlite3_stmt* statement, std::string_view what, std::string_view key);
+    bool WriteValue(std::string_view key, const char* type, Bind&& bindValue);
+    bool Execute(sqlite3_stmt* statement, std::string_view what, std::string_view key);
     void ReportFailure(std::string_view what, std::string_view key, int rc) const;
 
     sqlite3* db_;
     Statements statements_;
     std::filesystem::path file_;
+    Activity activity_;
+    std::uint64_t flushedAt_ = 0;  // activity_.writes at the last checkpoint
     mutable bool failureReported_ = false;
 };
 

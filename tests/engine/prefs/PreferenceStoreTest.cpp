@@ -143,6 +143,65 @@ TEST_P(PreferenceStoreTest, DeleteRemovesOneKeyAndDeleteAllEveryKey) {
     EXPECT_EQ(store->GetInt("Restart", -1), 2);
 }
 
+TEST_P(PreferenceStoreTest, WritesSayTheyReachedTheStore) {
+    EXPECT_TRUE(store->SetInt("i", 1));
+    EXPECT_TRUE(store->SetFloat("f", 1.0f));
+    EXPECT_TRUE(store->SetString("s", ""));
+}
+
+TEST_P(PreferenceStoreTest, TypeOfNamesWhatTheTypedReadsSee) {
+    store->SetInt("i", -3);
+    store->SetFloat("f", std::numeric_limits<float>::quiet_NaN());
+    store->SetString("s", "");
+    EXPECT_EQ(store->TypeOf("i"), eng::StoredType::Int);
+    EXPECT_EQ(store->TypeOf("f"), eng::StoredType::Float);
+    EXPECT_EQ(store->TypeOf("s"), eng::StoredType::String);
+    EXPECT_EQ(store->TypeOf("absent"), eng::StoredType::None);
+    store->SetString("i", "text now");
+    EXPECT_EQ(store->TypeOf("i"), eng::StoredType::String);
+}
+
+// A copy is the value and its type, so each typed read of the copy answers as for the original.
+TEST_P(PreferenceStoreTest, CopyKeyKeepsValueAndType) {
+    store->SetInt("i", 2147483647);
+    store->SetFloat("f", -0.0f);
+    store->SetString("s", std::string("a\0b", 3));
+    for (const char* key : {"i", "f", "s"}) {
+        SCOPED_TRACE(key);
+        const std::string copy = std::string(key) + ".copy";
+        ASSERT_TRUE(store->CopyKey(key, copy));
+        EXPECT_EQ(store->TypeOf(copy), store->TypeOf(key));
+        EXPECT_TRUE(store->SameValue(key, copy));
+    }
+    EXPECT_EQ(store->GetInt("i.copy"), 2147483647);
+    EXPECT_TRUE(std::signbit(store->GetFloat("f.copy", 1.0f)));
+    EXPECT_EQ(store->GetString("s.copy"), std::string("a\0b", 3));
+
+    store->SetInt("i.copy", 5);  // a copy over an existing key replaces it
+    ASSERT_TRUE(store->CopyKey("s", "i.copy"));
+    EXPECT_EQ(store->GetString("i.copy"), std::string("a\0b", 3));
+    EXPECT_FALSE(store->CopyKey("absent", "x"));
+    EXPECT_FALSE(store->HasKey("x"));
+}
+
+// Same value means same type too: 5 and 5.0 differ, and so do 0 and -0.
+TEST_P(PreferenceStoreTest, SameValueComparesTypesAndExactValues) {
+    store->SetInt("int5", 5);
+    store->SetFloat("float5", 5.0f);
+    store->SetString("text5", "5");
+    store->SetFloat("zero", 0.0f);
+    store->SetFloat("minusZero", -0.0f);
+    store->SetString("a", "GameData");
+    store->SetString("b", "GameData");
+    EXPECT_FALSE(store->SameValue("int5", "float5"));
+    EXPECT_FALSE(store->SameValue("int5", "text5"));
+    EXPECT_FALSE(store->SameValue("zero", "minusZero"));
+    EXPECT_FALSE(store->SameValue("a", "absent"));
+    EXPECT_TRUE(store->SameValue("a", "b"));
+    store->SetString("b", "GameDatA");
+    EXPECT_FALSE(store->SameValue("a", "b"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Stores, PreferenceStoreTest, ::testing::Values(kMemory, kSqlite),
                          [](const auto& testCase) { return std::string(testCase.param.name); });
 

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <sqlite3.h>
+
 #include "engine/core/Log.h"
 
 namespace prefs_test {
@@ -51,6 +53,42 @@ inline std::string ReadFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
+
+// A second, independent connection to a preference file: sees only what the store has
+// committed, and can put in rows the store itself would never write.
+class RawConnection {
+public:
+    explicit RawConnection(const std::filesystem::path& file) {
+        sqlite3_open_v2(file.string().c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    }
+    ~RawConnection() { sqlite3_close_v2(db_); }
+    RawConnection(const RawConnection&) = delete;
+    RawConnection& operator=(const RawConnection&) = delete;
+
+    // The first column of the first row, "<no row>" when there is none.
+    std::string Text(const char* sql) {
+        sqlite3_stmt* s = nullptr;
+        std::string result = "<no row>";
+        if (sqlite3_prepare_v2(db_, sql, -1, &s, nullptr) == SQLITE_OK && sqlite3_step(s) == SQLITE_ROW) {
+            auto text = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
+            result = text ? text : "<null>";
+        }
+        sqlite3_finalize(s);
+        return result;
+    }
+    std::string Text(const std::string& sql) { return Text(sql.c_str()); }
+    // Runs `sql`; returns the error text, empty when it worked.
+    std::string Exec(const char* sql) {
+        char* error = nullptr;
+        sqlite3_exec(db_, sql, nullptr, nullptr, &error);
+        std::string text = error ? error : "";
+        sqlite3_free(error);
+        return text;
+    }
+
+private:
+    sqlite3* db_ = nullptr;
+};
 
 // Collects log lines while alive and puts the previous sink back afterwards.
 class LogCapture {

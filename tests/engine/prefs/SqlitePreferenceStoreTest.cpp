@@ -13,31 +13,7 @@ namespace {
 using eng::SqlitePreferenceStore;
 using prefs_test::TempFolder;
 
-// A second, independent connection: sees only what the store has committed.
-class RawConnection {
-public:
-    explicit RawConnection(const std::filesystem::path& file) {
-        sqlite3_open_v2(file.string().c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr);
-    }
-    ~RawConnection() { sqlite3_close_v2(db_); }
-    RawConnection(const RawConnection&) = delete;
-    RawConnection& operator=(const RawConnection&) = delete;
-
-    std::string Text(const char* sql) {
-        sqlite3_stmt* s = nullptr;
-        std::string result = "<no row>";
-        if (sqlite3_prepare_v2(db_, sql, -1, &s, nullptr) == SQLITE_OK && sqlite3_step(s) == SQLITE_ROW) {
-            auto text = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
-            result = text ? text : "<null>";
-        }
-        sqlite3_finalize(s);
-        return result;
-    }
-    void Exec(const char* sql) { sqlite3_exec(db_, sql, nullptr, nullptr, nullptr); }
-
-private:
-    sqlite3* db_ = nullptr;
-};
+using prefs_test::RawConnection;
 
 TEST(SqlitePreferenceStore, ValuesSurviveClosingAndReopening) {
     TempFolder folder;
@@ -112,6 +88,80 @@ TEST(SqlitePreferenceStore, OpenReportsWhatIsWrongWithoutTouchingTheFile) {
     auto missingFolder = SqlitePreferenceStore::Open(folder / "no" / "such" / "prefs.db");
     EXPECT_EQ(missingFolder.status, SqlitePreferenceStore::OpenStatus::Unavailable);
     EXPECT_FALSE(missingFolder.store);
+}
+
+// Rows another program or a later version may leave: no typed read returns them, yet a copy
+// keeps them byte for byte and in their storage class.
+TEST(SqlitePreferenceStore, ForeignValuesAreCopiedExactly) {
+    TempFolder folder;
+    auto opened = SqlitePreferenceStore::Open(folder / "prefs.db");
+    ASSERT_TRUE(opened.store);
+    RawConnection other(folder / "prefs.db");
+    ASSERT_EQ(other.Exec("INSERT INTO prefs VALUES ('blobInt', 'int', x'00FF10'), ('blobText', 'string', x'7B00FF'),"
+                         " ('bigInt', 'int', 9000000000), ('wordFloat', 'float', 'fast')"),
+              "");
+    struct Case {
+        const char* key;
+        eng::StoredType type;
+    };
+    for (Case c : {Case{"blobInt", eng::StoredType::Other}, Case{"blobText", eng::StoredType::String},
+                   Case{"bigInt", eng::StoredType::Other}, Case{"wordFloat", eng::StoredType::Other}}) {
+        SCOPED_TRACE(c.key);
+        EXPECT_EQ(opened.store->TypeOf(c.key), c.type);
+        const std::string copy = std::string(c.key) + ".kept";
+        ASSERT_TRUE(opened.store->CopyKey(c.key, copy));
+        EXPECT_TRUE(opened.store->SameValue(c.key, copy));
+        const std::string row = "SELECT type || ':' || typeof(value) || ':' || hex(value) FROM prefs WHERE key = '";
+        EXPECT_EQ(other.Text(row + copy + "'"), other.Text(row + c.key + "'"));
+    }
+    EXPECT_EQ(other.Text("SELECT typeof(value) || hex(value) FROM prefs WHERE key = 'blobInt.kept'"), "blob00FF10");
+}
+
+// A flush makes lasting what was written since the last one, and costs nothing when nothing
+// was written.
+TEST(SqlitePreferenceStore, FlushCheckpointsOnlyWhatIsPending) {
+    TempFolder folder;
+    auto opened = SqlitePreferenceStore::Open(folder / "prefs.db");
+    ASSERT_TRUE(opened.store);
+    auto& store = *opened.store;
+    store.Flush();
+    EXPECT_EQ(store.Done().flushes, 0u);
+    store.SetString("GameData", "{}");
+    store.SetInt("policy", 1);
+    EXPECT_EQ(store.Done().writes, 2u);
+    store.Flush();
+    EXPECT_EQ(store.Done().flushes, 1u);
+    EXPECT_EQ(store.Done().flushedWrites, 2u);
+    store.Flush();
+    EXPECT_EQ(store.Done().flushes, 1u);
+    // Checkpointed: the main file alone, read without its journal, holds the value.
+    prefs_test::WriteFile(folder / "copy.db", prefs_test::ReadFile(folder / "prefs.db"));
+    RawConnection copy(folder / "copy.db");
+    EXPECT_EQ(copy.Text("SELECT value FROM prefs WHERE key = 'policy'"), "1");
+}
+
+// Another program holding the write lock past the wait stands for any write the file refuses:
+// the write says so, changes nothing, and one line reports it however often it happens.
+TEST(SqlitePreferenceStore, AWriteTheFileRefusesReturnsFalseAndIsReportedOnce) {
+    TempFolder folder;
+    auto opened = SqlitePreferenceStore::Open(folder / "prefs.db");
+    ASSERT_TRUE(opened.store);
+    auto& store = *opened.store;
+    ASSERT_TRUE(store.SetInt("policy", 1));
+    prefs_test::LogCapture log;
+    {
+        RawConnection other(folder / "prefs.db");
+        ASSERT_EQ(other.Exec("BEGIN EXCLUSIVE; UPDATE prefs SET value = 2 WHERE key = 'policy';"), "");
+        EXPECT_FALSE(store.SetInt("policy", 3));
+        EXPECT_FALSE(store.SetString("GameData", "{}"));
+        EXPECT_FALSE(store.CopyKey("policy", "copy"));
+        EXPECT_EQ(store.GetInt("policy", -1), 1);  // reads go on from the last commit
+        other.Exec("ROLLBACK;");
+    }
+    EXPECT_EQ(log.lines.size(), 1u);
+    EXPECT_EQ(store.Done().writes, 1u);
+    EXPECT_TRUE(store.SetInt("policy", 4));
+    EXPECT_EQ(store.GetInt("policy", -1), 4);
 }
 
 }  // namespace

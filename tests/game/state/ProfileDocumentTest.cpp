@@ -146,9 +146,15 @@ TEST(ProfileDocument, MembersOfTheWrongTypeKeepTheirDefaultsAndAreNamed) {
 }
 
 TEST(ProfileDocument, TextThatIsNotAJsonObjectLeavesTheDefaults) {
-    for (const char* text : {"", "{", "not json", "{\"currentLevel\": 3,}", "[1, 2]", "\"GameData\"", "null", "42"}) {
-        SCOPED_TRACE(text);
-        ProfileDocument::Result read = ProfileDocument::Read(text);
+    // Besides bad syntax: numbers no double holds (the reader throws for those), bytes that are
+    // not UTF-8 inside a string, and nesting left open.
+    const std::string deepOpen = "{\"x\": " + std::string(100000, '[');
+    for (std::string text : {"", "{", "not json", "{\"currentLevel\": 3,}", "[1, 2]", "\"GameData\"", "null", "42",
+                             "{\"totalCash\": 1e400}", "{\"legacy\": -1e999, \"currentLevel\": 3}", "1e400",
+                             "{\"Sound\": \"\xff\xfe\"}", "{\"currentLevel\": 3} {}", deepOpen.c_str()}) {
+        SCOPED_TRACE(text.substr(0, 40));
+        ProfileDocument::Result read;
+        ASSERT_NO_THROW(read = ProfileDocument::Read(text));
         EXPECT_EQ(read.outcome, Outcome::NotJson);
         EXPECT_FALSE(read.problem.empty());
         ExpectSameSavedFields(read.profile, GameConstants{});
@@ -163,6 +169,52 @@ TEST(ProfileDocument, IntegersAtTheEdgesOfTheRange) {
     EXPECT_EQ(read.profile.Counter, -2147483647 - 1);
     EXPECT_THAT(read.profile.UnlockedItems, ElementsAre(0));
     EXPECT_EQ(ProfileDocument::Read(R"({"totalCash": 2147483648})").outcome, Outcome::WrongTypes);
+}
+
+// A later member of a name replaces an earlier one, whether the later one is good or bad.
+TEST(ProfileDocument, TheLastMemberOfANameDecides) {
+    ProfileDocument::Result read = ProfileDocument::Read(
+        R"({"currentLevel": "x", "currentLevel": 6, "Counter": 4, "Counter": [1], "UnlockedItems": [1], "UnlockedItems": 2})");
+    EXPECT_EQ(read.outcome, Outcome::WrongTypes);
+    EXPECT_EQ(read.problem, "wrong type for Counter, UnlockedItems");
+    EXPECT_EQ(read.profile.currentLevel, 6);
+    EXPECT_EQ(read.profile.Counter, 0);
+    EXPECT_TRUE(read.profile.UnlockedItems.empty());
+}
+
+// What is not kept is walked past: values of unknown members, whatever their kind or depth,
+// change no field, and a deep or long value anywhere costs no more than its own text.
+TEST(ProfileDocument, ValuesItDoesNotKeepChangeNothing) {
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    const std::string text = R"({"legacy": true, "other": 7, "more": [false, 3, {"currentLevel": 9}], "deep": )" + deep +
+                             R"(, "Music": false, "UnlockedItems": [1, )" + deep + R"(]})";
+    ProfileDocument::Result read = ProfileDocument::Read(text);
+    EXPECT_EQ(read.outcome, Outcome::WrongTypes);
+    EXPECT_EQ(read.problem, "wrong type for UnlockedItems");
+    GameConstants expected;
+    expected.Music = false;
+    ExpectSameSavedFields(read.profile, expected);
+}
+
+TEST(ProfileDocument, AMillionUnlockedItemsLoadAndWriteBackUnchanged) {
+    GameConstants big;
+    big.UnlockedItems.assign(1000000, 0);
+    big.UnlockedItems.back() = -7;
+    big.UnlockedItems.front() = 2147483647;
+    const std::string text = ProfileDocument::Write(big);
+    ProfileDocument::Result read = ProfileDocument::Read(text);
+    ASSERT_EQ(read.outcome, Outcome::Read);
+    EXPECT_EQ(read.profile.UnlockedItems, big.UnlockedItems);
+    EXPECT_EQ(ProfileDocument::Write(read.profile), text);
+}
+
+// The complaint goes to the log: it quotes a bounded piece of the bad token, not all of it.
+TEST(ProfileDocument, TheProblemOfAHugeBadTokenStaysShort) {
+    const std::string text = "{\"Hands\": \"" + std::string(1 << 20, 'a') + "\x01\"}";
+    ProfileDocument::Result read = ProfileDocument::Read(text);
+    EXPECT_EQ(read.outcome, Outcome::NotJson);
+    EXPECT_THAT(read.problem, HasSubstr("parse error"));
+    EXPECT_LT(read.problem.size(), 400u);
 }
 
 }  // namespace

@@ -1,0 +1,1 @@
+list(APPEND GLZ_BENCH_SOURCES bench/prefs/PreferenceBench.cpp)
