@@ -142,8 +142,15 @@ private:
                                const Quat* rotation);
     void DetachFromParent(ObjectId id);
     void RunDelayedDestroys();
+    struct TreeNode {
+        ObjectId id;
+        std::size_t parent;  // position of the parent's node, or kNoNode for the root
+    };
+    static constexpr std::size_t kNoNode = static_cast<std::size_t>(-1);
+    void ListTree(ObjectId id, std::size_t parent, std::vector<TreeNode>& out) const;
     ObjectId CopyTree(ObjectId from, ObjectId parent, CloneMap& map,
                       std::vector<std::pair<ObjectId, ObjectId>>& made);
+    ObjectId CopyObject(ObjectId from, ObjectId parent, CloneMap& map);
     struct SceneRecord;
     SceneRecord* FindScene(SceneHandle h);
     const SceneRecord* FindScene(SceneHandle h) const;
