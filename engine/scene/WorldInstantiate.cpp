@@ -37,7 +37,9 @@ ObjectId World::CopyObject(ObjectId from, ObjectId parent, CloneMap& map) {
     ObjectId to = AllocateObject(Resolve(from)->name, scene, parent);
     const Slot* src = Resolve(from);  // the slot table may have grown
     Slot& dst = *Resolve(to);
+    if (Indexed(dst)) tags_.Remove(dst.tag, to);
     dst.tag = src->tag;
+    if (Indexed(dst)) tags_.Add(dst.tag, to);
     dst.activeSelf = src->activeSelf;
     dst.localPosition = src->localPosition;
     dst.localRotation = src->localRotation;
@@ -70,7 +72,7 @@ GameObject World::InstantiateImpl(GameObject original, GameObject parent, const 
     Slot* rs = Resolve(root);
     bool rootActive = rs->activeSelf;
     rs->activeSelf = false;
-    rs->name += " (Clone)";
+    Rename(root, rs->name + " (Clone)");
 
     std::vector<std::pair<Component*, ComponentId>> pending;
     for (auto [from, to] : made)
@@ -98,7 +100,7 @@ GameObject World::InstantiateImpl(GameObject original, GameObject parent, const 
             raw->awoken_ = raw->enabledCalled_ = raw->started_ = raw->startQueued_ = false;
             raw->destroyQueued_ = false;
             Resolve(to)->components.push_back(raw);
-            if (dynamic_cast<Behaviour*>(raw)) behaviours_.push_back(id);
+            RegisterComponent(*raw);
         }
     }
     for (auto [from, to] : made)

@@ -1,0 +1,115 @@
+// How the cost of spawning a part and of an idle frame grows with the stack. Each run builds
+// the run scene from the real prefabs (sound manager, camera rig, player, game manager, a bare
+// level), then copies the real cone part into the scene and collects it, as a contact does.
+// per_part (seconds) must stay flat from 100 to 2,000 parts.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+#include "content/audio/GameClips.h"
+#include "content/audio/SoundManagerPrefab.h"
+#include "content/camera/CameraRigPrefab.h"
+#include "content/prefabs/GameManagerPrefab.h"
+#include "content/prefabs/PartPrefab.h"
+#include "content/prefabs/PlayerPrefab.h"
+#include "content/track/ProcessState.h"
+#include "content/track/TestTrack.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/World.h"
+#include "game/camera/FollowCamera.h"
+#include "game/runner/SnakeBody.h"
+#include "game/runner/SnakeController.h"
+
+namespace {
+
+constexpr float kStep = 0.02f;
+
+// Counts the frames that reach the last behaviour in creation order.
+class FrameProbe : public eng::Cloneable<FrameProbe, eng::Behaviour> {
+public:
+    static constexpr const char* kTypeName = "FrameProbe";
+    long updates = 0;
+    void Update() override { ++updates; }
+};
+
+struct RunWorld {
+    eng::World world;
+    content::PlayerRig rig;
+    eng::GameObject partTemplate;
+
+    RunWorld() {
+        content::ResetProcessState();
+        content::BuildSoundManager(world, content::SharedGameClips());
+        eng::GameObject camera = content::BuildCameraRig(world);
+        rig = content::BuildPlayer(world);
+        eng::GameObject target = rig.player.Child(0);
+        camera.GetComponent<FollowCamera>()->targets = {target, target};
+        content::BuildGameManager(world, rig, content::SharedGameClips());
+        content::LoadLevel(world, content::BuildBareLevelTemplate(world), *rig.snake);
+        world.Frame(kStep);
+        partTemplate = content::BuildConePart(world);
+    }
+    ~RunWorld() { content::ResetProcessState(); }
+    RunWorld(const RunWorld&) = delete;
+    RunWorld& operator=(const RunWorld&) = delete;
+
+    void Spawn(int i) {
+        eng::GameObject part =
+            world.Instantiate(partTemplate, {0, 0, 5.0f + 0.01f * static_cast<float>(i)}, eng::Quat::Identity());
+        rig.snake->GrowSnake(part, true);
+    }
+    // Parts in the stack that found the stack controller when they woke.
+    int LinkedParts() const {
+        int n = 0;
+        for (eng::GameObject p : rig.snake->BodyParts)
+            if (auto* body = p ? p.GetComponent<SnakeBody>() : nullptr) n += body->Player.Get() == rig.snake;
+        return n;
+    }
+};
+
+// Growing a stack to n parts; per_part_us is the average cost of one part on the way.
+void BM_GrowStack(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    double seconds = 0;
+    for (auto _ : state) {
+        RunWorld run;
+        const int before = run.LinkedParts();
+        auto t0 = std::chrono::steady_clock::now();
+        for (int i = 0; i < n; ++i) run.Spawn(i);
+        auto t1 = std::chrono::steady_clock::now();
+        double s = std::chrono::duration<double>(t1 - t0).count();
+        state.SetIterationTime(s);
+        seconds += s;
+        if (run.LinkedParts() - before != n) {
+            state.SkipWithError("a spawned part did not join the stack or find its controller");
+            break;
+        }
+    }
+    const double iterations = static_cast<double>(state.iterations());
+    state.counters["parts"] = n;
+    state.counters["per_part"] = iterations > 0 ? seconds / iterations / n : 0;
+}
+BENCHMARK(BM_GrowStack)->Arg(100)->Arg(125)->Arg(250)->Arg(500)->Arg(1000)->Arg(2000)
+    ->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(0.3);
+
+// One idle frame (the player waits at the start) with n parts in the stack.
+void BM_IdleFrame(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    RunWorld run;
+    for (int i = 0; i < n; ++i) run.Spawn(i);
+    for (int i = 0; i < 200; ++i) run.world.Frame(kStep);  // punches, popups and starts settle
+    auto* probe = run.world.CreateObject("Probe").AddComponent<FrameProbe>();
+    run.world.Frame(kStep);
+    const long updatesBefore = probe->updates;
+    const auto framesBefore = run.world.GetTime().frameCount;
+    for (auto _ : state) run.world.Frame(kStep);
+    const auto frames = static_cast<long>(run.world.GetTime().frameCount - framesBefore);
+    if (frames != static_cast<long>(state.iterations()) || probe->updates - updatesBefore != frames)
+        state.SkipWithError("frames did not run their updates");
+    state.counters["parts"] = n;
+    state.counters["per_part"] = benchmark::Counter(
+        static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_IdleFrame)->Arg(100)->Arg(125)->Arg(250)->Arg(500)->Arg(1000)->Arg(2000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
