@@ -187,5 +187,26 @@ TEST(Lookups, TemplatesAreNeverFoundAndCopiesAre) {
     EXPECT_EQ(world.FindObjectOfType<Probe>(), copy.GetComponent<LateProbe>());
 }
 
+
+// Names and tags are free text compared exactly, letter case included.
+TEST(Lookups, NamesAndTagsCompareExactlyWithCase) {
+    World world;
+    GameObject o = world.CreateObject("Cone (Clone)");
+    o.SetTag("Gate_Juice 2");
+    struct Case {
+        const char* asked;
+        bool nameContains, tagMatches;
+    };
+    for (const Case& c : {Case{"Cone", true, false}, Case{"cone", false, false}, Case{"Gate_Juice 2", false, true},
+                          Case{"gate_juice 2", false, false}, Case{"Cone (Clone)", true, false}}) {
+        SCOPED_TRACE(c.asked);
+        EXPECT_EQ(o.NameContains(c.asked), c.nameContains);
+        EXPECT_EQ(o.CompareTag(c.asked), c.tagMatches);
+        EXPECT_EQ(world.FindWithTag(c.asked) == o, c.tagMatches);
+        EXPECT_EQ(world.Find(c.asked) == o, std::string(c.asked) == "Cone (Clone)");
+    }
+    EXPECT_EQ(world.CreateObject("fresh").Tag(), "Untagged");
+}
+
 }  // namespace
 }  // namespace eng::test
