@@ -53,9 +53,10 @@ struct RunWorld {
     RunWorld(const RunWorld&) = delete;
     RunWorld& operator=(const RunWorld&) = delete;
 
+    // Parts lie one stack gap apart behind the hand, where trailing would have put them.
     void Spawn(int i) {
-        eng::GameObject part =
-            world.Instantiate(partTemplate, {0, 0, 5.0f + 0.01f * static_cast<float>(i)}, eng::Quat::Identity());
+        const float z = -SnakeController::donutGap * static_cast<float>(i + 1);
+        eng::GameObject part = world.Instantiate(partTemplate, {0, 0, z}, eng::Quat::Identity());
         rig.snake->GrowSnake(part, true);
     }
     // Parts in the stack that found the stack controller when they woke.
