@@ -113,4 +113,28 @@ void BM_IdleFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_IdleFrame)->Arg(100)->Arg(125)->Arg(250)->Arg(500)->Arg(1000)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
+
+// A part of an n-part stack hidden and shown again, as pooled parts are: each showing wakes
+// the part, which looks the stack controller up again.
+void BM_ReactivatePart(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    RunWorld run;
+    for (int i = 0; i < n; ++i) run.Spawn(i);
+    run.world.Frame(kStep);
+    std::size_t next = 1;
+    long shown = 0;
+    for (auto _ : state) {
+        eng::GameObject part = run.rig.snake->BodyParts[next];
+        next = next + 1 < run.rig.snake->BodyParts.size() ? next + 1 : 1;
+        part.SetActive(false);
+        part.GetComponent<SnakeBody>()->Player = nullptr;
+        part.SetActive(true);
+        shown += part.GetComponent<SnakeBody>()->Player.Get() == run.rig.snake;
+    }
+    if (shown != static_cast<long>(state.iterations())) state.SkipWithError("a shown part did not find its controller");
+    state.counters["parts"] = n;
+    state.counters["shown"] = static_cast<double>(shown);
+}
+BENCHMARK(BM_ReactivatePart)->Arg(100)->Arg(125)->Arg(250)->Arg(500)->Arg(1000)->Arg(2000)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

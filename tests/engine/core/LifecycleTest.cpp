@@ -294,16 +294,18 @@ TEST(DestroyAndReparent, TheTreeAtTheFlushDecides) {
 // A moved-in object stops stepping at once, in the very frame it joins the doomed tree.
 TEST(DestroyAndReparent, MovedInObjectGetsNoFurtherSteps) {
     World world;
+    auto log = std::make_shared<CallLog>();
     GameObject doomed = world.CreateObject("doomed");
     GameObject mover = world.CreateObject("mover");
-    auto* t = mover.AddComponent<Ticker>();
+    Recorder* r = mover.AddComponent<Recorder>(log, "m");
     world.Frame(kStep);
-    const int updates = t->updates;
+    log->clear();
     world.Destroy(doomed);
     mover.SetParent(doomed);
-    EXPECT_TRUE(t->DestroyRequested());
+    EXPECT_TRUE(r->DestroyRequested());
     world.Frame(kStep);
-    EXPECT_EQ(t->updates, updates);
+    EXPECT_FALSE(mover.IsValid());
+    EXPECT_EQ(*log, (CallLog{"m.OnDisable", "m.OnDestroy"}));
 }
 
 }  // namespace
