@@ -28,37 +28,58 @@ const std::vector<ObjectId>* KeyIndex::Find(std::string_view key) const {
     return it == groups_.end() || it->second.empty() ? nullptr : &it->second;
 }
 
-void TypeIndex::Add(Component& c) {
+void TypeIndex::Swap(Group& g, std::size_t a, std::size_t b) {
+    if (a == b) return;
+    std::swap(g.members[a], g.members[b]);
+    g.members[a]->typePos_ = static_cast<std::uint32_t>(a);
+    g.members[b]->typePos_ = static_cast<std::uint32_t>(b);
+}
+
+void TypeIndex::Add(Component& c, bool active) {
     if (c.typeBucket_ != 0) return;
     auto [it, fresh] = groupOf_.try_emplace(std::type_index(typeid(c)), static_cast<std::uint32_t>(groups_.size()));
     if (fresh) groups_.emplace_back();
-    std::vector<Component*>& group = groups_[it->second];
+    Group& group = groups_[it->second];
     c.typeBucket_ = it->second + 1;
-    c.typePos_ = static_cast<std::uint32_t>(group.size());
-    group.push_back(&c);
+    c.typePos_ = static_cast<std::uint32_t>(group.members.size());
+    group.members.push_back(&c);
+    SetActive(c, active);
+}
+
+void TypeIndex::SetActive(Component& c, bool active) {
+    if (c.typeBucket_ == 0) return;
+    Group& g = groups_[c.typeBucket_ - 1];
+    const bool isActive = c.typePos_ < g.active;
+    if (active == isActive) return;
+    if (active) {
+        Swap(g, c.typePos_, g.active);
+        ++g.active;
+    } else {
+        --g.active;
+        Swap(g, c.typePos_, g.active);
+    }
 }
 
 void TypeIndex::Remove(Component& c) {
     if (c.typeBucket_ == 0) return;
-    std::vector<Component*>& group = groups_[c.typeBucket_ - 1];
-    Component* last = group.back();
-    group[c.typePos_] = last;
-    last->typePos_ = c.typePos_;
-    group.pop_back();
+    SetActive(c, false);
+    Group& g = groups_[c.typeBucket_ - 1];
+    Swap(g, c.typePos_, g.members.size() - 1);
+    g.members.pop_back();
     c.typeBucket_ = 0;
 }
 
-const std::vector<const std::vector<Component*>*>& TypeIndex::GroupsOf(std::type_index type, IsA isA) {
+const std::vector<const TypeIndex::Group*>& TypeIndex::GroupsOf(std::type_index type, IsA isA) {
     Query& q = queries_[type];
     // Groups made since the last look are undecided; the ones with a member get decided now.
     for (; q.seen < groups_.size(); ++q.seen) q.undecided.push_back(static_cast<std::uint32_t>(q.seen));
     for (std::size_t i = 0; i < q.undecided.size();) {
-        const std::vector<Component*>& group = groups_[q.undecided[i]];
-        if (group.empty()) {
+        const Group& group = groups_[q.undecided[i]];
+        if (group.members.empty()) {
             ++i;
             continue;
         }
-        if (isA(*group.front())) q.groups.push_back(&group);
+        if (isA(*group.members.front())) q.groups.push_back(&group);
         q.undecided[i] = q.undecided.back();
         q.undecided.pop_back();
     }

@@ -158,6 +158,7 @@ private:
     bool ShouldStep(const Component& c) const;
     void RefreshStepping(Component& c);
     void RefreshSteppingOf(Slot& s);
+    void NoteActivation(Slot& s);
     void RefreshPendingDestroy(ObjectId id);
     void SetPendingDestroy(ObjectId id, bool pending);
 

@@ -16,7 +16,7 @@ bool World::Indexed(const Slot& s) { return s.scene != kTemplateScene; }
 void World::IndexObject(ObjectId id, Slot& s) {
     names_.Add(s.name, id);
     tags_.Add(s.tag, id);
-    for (Component* c : s.components) types_.Add(*c);
+    for (Component* c : s.components) types_.Add(*c, s.activeInHierarchy);
 }
 
 void World::UnindexObject(ObjectId id, Slot& s) {
@@ -26,7 +26,7 @@ void World::UnindexObject(ObjectId id, Slot& s) {
 }
 
 void World::IndexComponent(Component& c, const Slot& owner) {
-    if (Indexed(owner)) types_.Add(c);
+    if (Indexed(owner)) types_.Add(c, owner.activeInHierarchy);
 }
 
 void World::Rename(ObjectId id, std::string name) {
@@ -99,22 +99,20 @@ bool World::ComponentBefore(const Component* a, const Component* b) const {
 
 Component* World::FirstOfType(std::type_index type, TypeIndex::IsA isA, bool includeInactive) const {
     Component* best = nullptr;
-    for (const std::vector<Component*>* group : types_.GroupsOf(type, isA))
-        for (Component* c : *group) {
-            const Slot* s = Resolve(c->owner_.Id());
-            if (!s || (!includeInactive && !s->activeInHierarchy)) continue;
-            if (!best || ComponentBefore(c, best)) best = c;
-        }
+    for (const TypeIndex::Group* group : types_.GroupsOf(type, isA)) {
+        const std::size_t n = includeInactive ? group->members.size() : group->active;
+        for (std::size_t i = 0; i < n; ++i)
+            if (Component* c = group->members[i]; !best || ComponentBefore(c, best)) best = c;
+    }
     return best;
 }
 
 std::vector<Component*> World::AllOfType(std::type_index type, TypeIndex::IsA isA, bool includeInactive) const {
     std::vector<Component*> out;
-    for (const std::vector<Component*>* group : types_.GroupsOf(type, isA))
-        for (Component* c : *group) {
-            const Slot* s = Resolve(c->owner_.Id());
-            if (s && (includeInactive || s->activeInHierarchy)) out.push_back(c);
-        }
+    for (const TypeIndex::Group* group : types_.GroupsOf(type, isA)) {
+        const std::size_t n = includeInactive ? group->members.size() : group->active;
+        out.insert(out.end(), group->members.begin(), group->members.begin() + static_cast<std::ptrdiff_t>(n));
+    }
     std::sort(out.begin(), out.end(), [this](const Component* a, const Component* b) { return ComponentBefore(a, b); });
     return out;
 }

@@ -74,6 +74,15 @@ void World::RefreshSteppingOf(Slot& s) {
     for (Component* c : s.components) RefreshStepping(*c);
 }
 
+// The object's activation changed: its components change sides in the lookups by type, and
+// may start or stop stepping.
+void World::NoteActivation(Slot& s) {
+    for (Component* c : s.components) {
+        types_.SetActive(*c, s.activeInHierarchy);
+        RefreshStepping(*c);
+    }
+}
+
 void World::SetActive(ObjectId id, bool active) {
     Slot* s = Resolve(id);
     if (!s || s->activeSelf == active) return;
@@ -91,7 +100,7 @@ void World::RefreshActive(ObjectId id) {
     bool should = s->activeSelf && s->scene != kTemplateScene && (!p || p->activeInHierarchy);
     if (should == s->activeInHierarchy) return;
     s->activeInHierarchy = should;
-    RefreshSteppingOf(*s);
+    NoteActivation(*s);
     auto comps = s->components;
     for (Component* c : comps) {
         s = Resolve(id);
