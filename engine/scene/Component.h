@@ -78,6 +78,7 @@ private:
     bool enabledCalled_ = false;  // OnEnable delivered and OnDisable not yet
     bool started_ = false;
     bool startQueued_ = false;
+    bool parked_ = false;         // waiting to be shown or enabled before its Start
     bool destroyQueued_ = false;
 };
 

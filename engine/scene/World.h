@@ -209,6 +209,8 @@ private:
     KeyIndex names_, tags_;
     std::vector<ObjectId> walkStack_;
     std::vector<ComponentId> pendingStart_;
+    std::vector<ComponentId> parked_;  // queued for Start but not active and enabled
+    bool parkedReady_ = false;         // one of the parked may be ready now
     std::vector<ObjectId> destroyQueue_;
     std::vector<ComponentId> componentDestroyQueue_;
     struct DelayedDestroy {

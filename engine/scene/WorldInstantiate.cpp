@@ -97,7 +97,7 @@ GameObject World::InstantiateImpl(GameObject original, GameObject parent, const 
             raw->world_ = this;
             raw->owner_ = GameObject(this, to);
             raw->id_ = id;
-            raw->awoken_ = raw->enabledCalled_ = raw->started_ = raw->startQueued_ = false;
+            raw->awoken_ = raw->enabledCalled_ = raw->started_ = raw->startQueued_ = raw->parked_ = false;
             raw->destroyQueued_ = false;
             Resolve(to)->components.push_back(raw);
             RegisterComponent(*raw);

@@ -55,8 +55,10 @@ bool World::ShouldStep(const Component& c) const {
     return s && s->activeInHierarchy && !s->pendingDestroy;
 }
 
-// Called wherever one of the facts ShouldStep reads changes.
+// Called wherever one of the facts ShouldStep reads changes (the same facts decide whether a
+// parked component may start).
 void World::RefreshStepping(Component& c) {
+    if (c.parked_) parkedReady_ = true;
     const bool want = ShouldStep(c);
     if (want == c.stepping_) return;
     c.stepping_ = want;
@@ -155,8 +157,17 @@ void World::DisableComponent(Component& c) {
 
 // Start runs once, before the component's first physics or frame step, and only while it is
 // active and enabled; one that is hidden again before that waits for its next activation.
+// Components that wait (hidden or disabled after they were enabled) are parked, and looked
+// at again only once one of them may have become ready; they then go first, as they were
+// queued first.
 void World::RunPendingStarts() {
-    std::vector<ComponentId> waiting;
+    if (parkedReady_) {
+        parkedReady_ = false;
+        for (ComponentId id : parked_)
+            if (Component* c = ResolveComponent(id)) c->parked_ = false;
+        pendingStart_.insert(pendingStart_.begin(), parked_.begin(), parked_.end());
+        parked_.clear();
+    }
     while (!pendingStart_.empty()) {
         std::vector<ComponentId> batch;
         batch.swap(pendingStart_);
@@ -164,7 +175,8 @@ void World::RunPendingStarts() {
             Component* c = ResolveComponent(id);
             if (!c || c->started_) continue;
             if (!c->IsActiveAndEnabled() || c->destroyQueued_) {
-                waiting.push_back(id);
+                c->parked_ = true;
+                parked_.push_back(id);
                 continue;
             }
             c->started_ = true;
@@ -172,7 +184,6 @@ void World::RunPendingStarts() {
             c->Start();
         }
     }
-    pendingStart_.swap(waiting);
 }
 
 // --- Destruction ----------------------------------------------------------------------

@@ -99,6 +99,25 @@ TEST_F(Lifecycle, ObjectMayHideItselfWhileWaking) {
     EXPECT_TRUE(log->empty());
 }
 
+TEST_F(Lifecycle, StartWaitsForAHiddenOrDisabledComponentAndKeepsItsTurn) {
+    GameObject a = world.CreateObject("a");
+    Add(a, "a");
+    a.SetActive(false);  // hidden after its OnEnable, before its Start
+    GameObject d = world.CreateObject("d");
+    Recorder* rd = Add(d, "d");
+    rd->SetEnabled(false);
+    for (int i = 0; i < 3; ++i) world.Frame(kStep);
+    EXPECT_EQ(Events({"Start", "Update"}), CallLog{});
+    GameObject b = world.CreateObject("b");
+    Add(b, "b");
+    rd->SetEnabled(true);
+    a.SetActive(true);
+    world.Frame(kStep);
+    // Queued first, started first; each starts before its first step.
+    EXPECT_EQ(Events({"Start"}), (CallLog{"a.Start", "d.Start", "b.Start"}));
+    EXPECT_EQ(Events({"Update"}), (CallLog{"a.Update", "d.Update", "b.Update"}));
+}
+
 TEST_F(Lifecycle, DestroyIsDeferredToTheEndOfTheFrameAndIdsGoStale) {
     GameObject parent = world.CreateObject("p");
     GameObject a = world.CreateObject("a", parent);
