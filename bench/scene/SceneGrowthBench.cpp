@@ -6,6 +6,7 @@
 
 #include <chrono>
 
+#include "bench/physics/AllocationCounter.h"
 #include "content/audio/GameClips.h"
 #include "content/audio/SoundManagerPrefab.h"
 #include "content/camera/CameraRigPrefab.h"
@@ -136,5 +137,32 @@ void BM_ReactivatePart(benchmark::State& state) {
     state.counters["shown"] = static_cast<double>(shown);
 }
 BENCHMARK(BM_ReactivatePart)->Arg(100)->Arg(125)->Arg(250)->Arg(500)->Arg(1000)->Arg(2000)->Unit(benchmark::kMicrosecond);
+
+
+// Lookups that every part's wake makes, and walks of a part's tree, with n parts in the
+// stack: they cost the same at any n and allocate nothing.
+void BM_LookupAndWalk(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    RunWorld run;
+    for (int i = 0; i < n; ++i) run.Spawn(i);
+    run.world.Frame(kStep);
+    eng::GameObject part = run.rig.snake->BodyParts.back();
+    long found = 0, visited = 0;
+    std::uint64_t allocations = 0;
+    for (auto _ : state) {
+        const std::uint64_t before = glz_bench::AllocationCount();
+        found += run.world.FindObjectOfType<SnakeController>() == run.rig.snake;
+        part.Walk([&](eng::GameObject) { ++visited; });
+        found += part.GetComponentInChildren<SnakeBody>() != nullptr;
+        allocations += glz_bench::AllocationCount() - before;
+    }
+    if (found != 2 * static_cast<long>(state.iterations()) || visited == 0)
+        state.SkipWithError("a lookup missed or the walk visited nothing");
+    if (allocations != 0) state.SkipWithError("a lookup or a walk allocated");
+    state.counters["parts"] = n;
+    state.counters["visited_per_walk"] = static_cast<double>(visited) / static_cast<double>(state.iterations());
+    state.counters["allocations"] = static_cast<double>(allocations);
+}
+BENCHMARK(BM_LookupAndWalk)->Arg(100)->Arg(2000)->Unit(benchmark::kNanosecond);
 
 }  // namespace
