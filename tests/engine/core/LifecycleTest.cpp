@@ -310,6 +310,36 @@ TEST(DestroyAndReparent, TheTreeAtTheFlushDecides) {
     }
 }
 
+// While a tree is being destroyed it keeps its shape: a behaviour's OnDestroy can neither
+// rescue a child from it nor pull an outside object into it.
+class Mover : public Cloneable<Mover, Behaviour> {
+public:
+    static constexpr const char* kTypeName = "Mover";
+    GameObject what, to;
+    void OnDestroy() override { what.SetParent(to); }
+};
+
+TEST(DestroyAndReparent, TreesBeingDestroyedKeepTheirShape) {
+    for (bool rescue : {true, false}) {
+        SCOPED_TRACE(rescue ? "child moved out in OnDestroy" : "outside object moved in in OnDestroy");
+        World world;
+        GameObject doomed = world.CreateObject("doomed");
+        GameObject child = world.CreateObject("child", doomed);
+        GameObject outside = world.CreateObject("outside");
+        auto* m = doomed.AddComponent<Mover>();
+        m->what = rescue ? child : outside;
+        m->to = rescue ? outside : child;
+        world.Destroy(doomed);
+        world.Frame(kStep);
+        EXPECT_FALSE(child.IsValid());
+        ASSERT_TRUE(outside.IsValid());
+        EXPECT_EQ(outside.ChildCount(), 0);
+        EXPECT_EQ(outside.Parent(), GameObject{});
+        EXPECT_EQ(world.Find("outside"), outside);
+        EXPECT_EQ(world.LiveObjectCount(), 1u);
+    }
+}
+
 // A moved-in object stops stepping at once, in the very frame it joins the doomed tree.
 TEST(DestroyAndReparent, MovedInObjectGetsNoFurtherSteps) {
     World world;
