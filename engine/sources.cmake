@@ -6,7 +6,10 @@ list(APPEND GLZ_ENGINE_SOURCES
   engine/scene/Behaviour.cpp
   engine/scene/Component.cpp
   engine/scene/GameObject.cpp
+  engine/scene/ObjectIndex.cpp
+  engine/scene/PhaseList.cpp
   engine/scene/World.cpp
+  engine/scene/WorldFind.cpp
   engine/scene/WorldHierarchy.cpp
   engine/scene/WorldInstantiate.cpp
   engine/scene/WorldLifecycle.cpp

@@ -16,6 +16,10 @@ struct Time;
 // stepped in the order they were created, so the same inputs give the same run.
 class Behaviour : public Component {
 public:
+    // The class whose empty step methods mean "no step"; see Cloneable.
+    using StepRoot = Behaviour;
+    std::uint8_t StepPhases() const override { return kAllPhases; }
+
     virtual void Update() {}
     virtual void FixedUpdate() {}
     virtual void LateUpdate() {}

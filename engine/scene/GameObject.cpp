@@ -31,16 +31,14 @@ const std::string& GameObject::Name() const {
     return s->name;
 }
 void GameObject::SetName(std::string name) {
-    GLZ_SLOT();
-    s->name = std::move(name);
+    if (IsValid()) world_->Rename(id_, std::move(name));
 }
 const std::string& GameObject::Tag() const {
     GLZ_SLOT(kUntagged);
     return s->tag;
 }
 void GameObject::SetTag(std::string tag) {
-    GLZ_SLOT();
-    s->tag = std::move(tag);
+    if (IsValid()) world_->Retag(id_, std::move(tag));
 }
 bool GameObject::NameContains(std::string_view part) const {
     return Name().find(part) != std::string::npos;
@@ -86,26 +84,11 @@ std::vector<GameObject> GameObject::Children() const {
     return out;
 }
 int GameObject::SiblingIndex() const {
-    GameObject p = Parent();
-    if (!p) {
-        auto roots = world_->RootObjects(Scene());
-        for (std::size_t i = 0; i < roots.size(); ++i)
-            if (roots[i] == *this) return static_cast<int>(i);
-        return 0;
-    }
-    World::Slot* ps = world_->Resolve(p.id_);
-    for (std::size_t i = 0; i < ps->children.size(); ++i)
-        if (ps->children[i] == id_) return static_cast<int>(i);
-    return 0;
+    GLZ_SLOT(0);
+    return static_cast<int>(s->siblingIndex);
 }
 void GameObject::SetSiblingIndex(int index) {
-    GameObject p = Parent();
-    if (!p) return;
-    World::Slot* ps = world_->Resolve(p.id_);
-    auto& list = ps->children;
-    std::erase(list, id_);
-    index = std::clamp(index, 0, static_cast<int>(list.size()));
-    list.insert(list.begin() + index, id_);
+    if (IsValid()) world_->SetSiblingIndex(id_, index);
 }
 bool GameObject::IsChildOf(GameObject ancestor) const {
     for (GameObject o = Parent(); o; o = o.Parent())
@@ -117,15 +100,13 @@ GameObject GameObject::Root() const {
     while (GameObject p = o.Parent()) o = p;
     return o;
 }
-void GameObject::Walk(const std::function<void(GameObject)>& visit, bool includeInactive) const {
-    GLZ_SLOT();
-    if (!includeInactive && !s->activeInHierarchy) return;
-    visit(*this);
-    for (GameObject c : Children()) c.Walk(visit, includeInactive);
+bool GameObject::WalkTree(bool (*visit)(void*, GameObject), void* context, bool includeInactive) const {
+    return IsValid() ? world_->WalkTree(id_, visit, context, includeInactive) : true;
 }
 GameObject GameObject::FindChild(std::string_view name) const {
-    for (GameObject c : Children())
-        if (c.Name() == name) return c;
+    GLZ_SLOT({});
+    for (ObjectId c : s->children)
+        if (const World::Slot* cs = world_->Resolve(c); cs && cs->name == name) return {world_, c};
     return {};
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <utility>
 #include <span>
 #include <string>
 #include <string_view>
@@ -60,8 +61,23 @@ public:
     void SetSiblingIndex(int index);
     bool IsChildOf(GameObject ancestor) const;
     GameObject Root() const;
-    // Depth-first walk in hierarchy order, this object first.
-    void Walk(const std::function<void(GameObject)>& visit, bool includeInactive = true) const;
+    // Depth-first walk in hierarchy order, this object first. Each object's children are read
+    // once it has been visited; walking allocates nothing.
+    template <class F>
+    void Walk(F&& visit, bool includeInactive = true) const {
+        WalkUntil([&visit](GameObject o) {
+            visit(o);
+            return true;
+        }, includeInactive);
+    }
+    // The same, stopping at the first visit that returns false; false when it stopped early.
+    template <class F>
+    bool WalkUntil(F&& visit, bool includeInactive = true) const {
+        using Fn = std::remove_reference_t<F>;
+        void* context = const_cast<void*>(static_cast<const void*>(std::addressof(visit)));
+        return WalkTree([](void* f, GameObject o) -> bool { return (*static_cast<Fn*>(f))(o); }, context,
+                        includeInactive);
+    }
     GameObject FindChild(std::string_view name) const;  // direct children, exact name
 
     // Transform.
@@ -123,16 +139,15 @@ public:
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const {
         T* found = nullptr;
-        Walk([&](GameObject o) {
-            if (!found) found = o.GetComponent<T>();
-        }, includeInactive);
+        WalkUntil([&](GameObject o) { return !(found = o.GetComponent<T>()); }, includeInactive);
         return found;
     }
     template <class T>
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
         std::vector<T*> out;
         Walk([&](GameObject o) {
-            for (T* t : o.GetComponents<T>()) out.push_back(t);
+            for (Component* c : o.Components())
+                if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
         }, includeInactive);
         return out;
     }
@@ -146,6 +161,7 @@ public:
     Component* Attach(std::unique_ptr<Component> component);
 
 private:
+    bool WalkTree(bool (*visit)(void*, GameObject), void* context, bool includeInactive) const;
     static ObjectId Remapped(const GameObject& o) {
         const CloneMap* m = CloneMap::Current();
         return m && m->world == o.world_ ? m->MapObject(o.id_) : o.id_;

@@ -13,7 +13,9 @@ namespace eng {
 struct World::Slot {
     std::uint32_t generation = 0;
     bool alive = false;
-    bool pendingDestroy = false;
+    bool destroyAsked = false;    // Destroy was called on this object itself
+    bool pendingDestroy = false;  // this object or one of its ancestors now: it gets no steps
+    bool tearingDown = false;     // inside the destroy flush: its place in the tree is fixed
     bool activeSelf = true;
     bool activeInHierarchy = false;
     bool movedFlag = false;  // queued for the physics step
@@ -21,6 +23,7 @@ struct World::Slot {
     SceneHandle scene = kNoScene;
     std::uint32_t colliderCount = 0;
     std::uint32_t transformVersion = 0;
+    std::uint32_t siblingIndex = 0;  // its place in its parent's children or its scene's roots
     std::string name;
     std::string tag = "Untagged";
     ObjectId parent;

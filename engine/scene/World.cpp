@@ -96,10 +96,11 @@ ObjectId World::AllocateObject(std::string name, SceneHandle scene, ObjectId par
     s.parent = parent;
     ObjectId id{index, s.generation};
     if (Slot* p = Resolve(parent)) {
-        p->children.push_back(id);
+        LinkLast(p->children, id);
     } else if (auto* roots = RootList(scene)) {
-        roots->push_back(id);
+        LinkLast(*roots, id);
     }
+    if (Indexed(s)) IndexObject(id, s);
     ++liveObjects_;
     return id;
 }
@@ -204,33 +205,6 @@ std::vector<GameObject> World::AllRoots() const {
     for (auto& rec : scenes_list_)
         if (rec->handle > kPersistentScene) add(*rec);
     if (const SceneRecord* persistent = FindScene(kPersistentScene)) add(*persistent);
-    return out;
-}
-
-// --- Finding ----------------------------------------------------------------------------
-
-GameObject World::Find(std::string_view name) const {
-    GameObject found;
-    for (GameObject root : AllRoots()) {
-        root.Walk([&](GameObject o) {
-            if (!found && o.Name() == name) found = o;
-        }, false);
-        if (found) break;
-    }
-    return found;
-}
-
-GameObject World::FindWithTag(std::string_view tag) const {
-    auto all = FindGameObjectsWithTag(tag);
-    return all.empty() ? GameObject{} : all.front();
-}
-
-std::vector<GameObject> World::FindGameObjectsWithTag(std::string_view tag) const {
-    std::vector<GameObject> out;
-    for (GameObject root : AllRoots())
-        root.Walk([&](GameObject o) {
-            if (o.Tag() == tag) out.push_back(o);
-        }, false);
     return out;
 }
 

@@ -5,6 +5,7 @@
 #include <utility>
 #include <string>
 #include <string_view>
+#include <typeindex>
 #include <vector>
 
 #include "engine/core/Time.h"
@@ -14,6 +15,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ids.h"
 #include "engine/scene/MovedObject.h"
+#include "engine/scene/ObjectIndex.h"
+#include "engine/scene/PhaseList.h"
 
 namespace eng {
 
@@ -48,23 +51,28 @@ public:
     // Until then it stays readable and keeps its place among its siblings.
     void Destroy(GameObject obj, float delay = 0);
     void DestroyComponent(Component* component);
-    // Active objects only, over the loaded scenes in hierarchy order.
+    // Active objects only, over the loaded scenes in hierarchy order, then the persistent
+    // scene; templates are never found. Each lookup reads only the objects that carry the
+    // name, tag or type asked for.
     GameObject Find(std::string_view name) const;
     GameObject FindWithTag(std::string_view tag) const;
     std::vector<GameObject> FindGameObjectsWithTag(std::string_view tag) const;
+    // A lookup by a base class finds the classes derived from it too.
     template <class T>
     T* FindObjectOfType(bool includeInactive = false) const {
-        for (GameObject root : AllRoots())
-            if (T* t = root.GetComponentInChildren<T>(includeInactive)) return t;
-        return nullptr;
+        Component* c = FirstOfType(typeid(T), &IsA<T>, includeInactive);
+        return c ? dynamic_cast<T*>(c) : nullptr;
     }
     template <class T>
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
         std::vector<T*> out;
-        for (GameObject root : AllRoots())
-            for (T* t : root.GetComponentsInChildren<T>(includeInactive)) out.push_back(t);
+        for (Component* c : AllOfType(typeid(T), &IsA<T>, includeInactive)) out.push_back(dynamic_cast<T*>(c));
         return out;
     }
+    // Whether a comes before b in hierarchy order (scenes, then roots, then depth first).
+    bool HierarchyBefore(ObjectId a, ObjectId b) const;
+    // Behaviours that step in a phase now (a StepPhase bit), for tests and measurements.
+    std::size_t SteppingCount(StepPhase phase) const;
     std::size_t LiveObjectCount() const { return liveObjects_; }
 
     // --- Scenes (records only; loading by build index is SceneManager's) -------------------
@@ -106,6 +114,10 @@ public:
     Component* AttachComponent(ObjectId owner, std::unique_ptr<Component> c);
     void SetActive(ObjectId id, bool active);
     void SetParent(ObjectId id, ObjectId parent, bool keepWorldPose);
+    void SetSiblingIndex(ObjectId id, int index);
+    // Names and tags are indexed, so they change through the world.
+    void Rename(ObjectId id, std::string name);
+    void Retag(ObjectId id, std::string tag);
     void MoveRootToScene(ObjectId root, SceneHandle scene);
     void SetComponentEnabled(Component& c, bool enabled);
     void MarkTransformDirty(ObjectId id);
@@ -120,15 +132,43 @@ public:
     // The same with each object's parent and world pose, read in the same pass.
     void TakeMovedColliderPoses(std::vector<ObjectId>& scratch, std::vector<MovedObject>& out);
     void NoteColliderAdded(ObjectId id, int delta);
+    // Depth-first walk in hierarchy order from root, reusing one stack, so a walk allocates
+    // nothing once warm. Children are read when their parent has been visited. Stops when a
+    // visit returns false, and then returns false.
+    bool WalkTree(ObjectId root, bool (*visit)(void*, GameObject), void* context, bool includeInactive);
 
 private:
+    template <class T>
+    static bool IsA(const Component& c) {
+        return dynamic_cast<const T*>(&c) != nullptr;
+    }
+    Component* FirstOfType(std::type_index type, TypeIndex::IsA isA, bool includeInactive) const;
+    std::vector<Component*> AllOfType(std::type_index type, TypeIndex::IsA isA, bool includeInactive) const;
+    bool ComponentBefore(const Component* a, const Component* b) const;
+    std::vector<GameObject> ActiveInOrder(const std::vector<ObjectId>* ids) const;
+    int SceneRank(SceneHandle scene) const;
+    static bool Indexed(const Slot& s);
+    void IndexObject(ObjectId id, Slot& s);
+    void UnindexObject(ObjectId id, Slot& s);
+    void IndexComponent(Component& c, const Slot& owner);
+    void LinkLast(std::vector<ObjectId>& list, ObjectId id);
+    void Unlink(std::vector<ObjectId>& list, ObjectId id);
+    void Renumber(std::vector<ObjectId>& list, std::size_t from);
+    void RegisterComponent(Component& c);
+    bool ShouldStep(const Component& c) const;
+    void RefreshStepping(Component& c);
+    void RefreshSteppingOf(Slot& s);
+    void NoteActivation(Slot& s);
+    void RefreshPendingDestroy(ObjectId id);
+    void SetPendingDestroy(ObjectId id, bool pending);
+
     ObjectId AllocateObject(std::string name, SceneHandle scene, ObjectId parent);
     ComponentId AllocateComponent();
     void RefreshActive(ObjectId id);
     void EnableComponent(Component& c);
     void DisableComponent(Component& c);
     void RunPendingStarts();
-    void StepBehaviours(void (Behaviour::*step)());
+    void StepBehaviours(int phase);
     void FixedSteps();
     void FlushDestroys();
     void TearDown(ObjectId id);
@@ -137,13 +177,19 @@ private:
     void MarkSubtreeDirty(ObjectId id);
     void QueueMoved(Slot& s, ObjectId id);
     void SetSceneOfSubtree(ObjectId id, SceneHandle scene);
-    void MarkPendingDestroy(ObjectId id);
     GameObject InstantiateImpl(GameObject original, GameObject parent, const Vec3* position,
                                const Quat* rotation);
     void DetachFromParent(ObjectId id);
     void RunDelayedDestroys();
+    struct TreeNode {
+        ObjectId id;
+        std::size_t parent;  // position of the parent's node, or kNoNode for the root
+    };
+    static constexpr std::size_t kNoNode = static_cast<std::size_t>(-1);
+    void ListTree(ObjectId id, std::size_t parent, std::vector<TreeNode>& out) const;
     ObjectId CopyTree(ObjectId from, ObjectId parent, CloneMap& map,
                       std::vector<std::pair<ObjectId, ObjectId>>& made);
+    ObjectId CopyObject(ObjectId from, ObjectId parent, CloneMap& map);
     struct SceneRecord;
     SceneRecord* FindScene(SceneHandle h);
     const SceneRecord* FindScene(SceneHandle h) const;
@@ -157,8 +203,14 @@ private:
     };
     std::vector<ComponentSlot> components_;
     std::vector<std::uint32_t> freeComponents_;
-    std::vector<ComponentId> behaviours_;  // creation order
+    std::uint64_t nextSerial_ = 0;
+    PhaseList phases_[3];  // FixedUpdate, Update, LateUpdate
+    mutable TypeIndex types_;
+    KeyIndex names_, tags_;
+    std::vector<ObjectId> walkStack_;
     std::vector<ComponentId> pendingStart_;
+    std::vector<ComponentId> parked_;  // queued for Start but not active and enabled
+    bool parkedReady_ = false;         // one of the parked may be ready now
     std::vector<ObjectId> destroyQueue_;
     std::vector<ComponentId> componentDestroyQueue_;
     struct DelayedDestroy {
@@ -171,7 +223,6 @@ private:
     SceneHandle activeScene_ = kNoScene;
     SceneHandle lastScene_ = kPersistentScene;
     std::size_t liveObjects_ = 0;
-    bool behavioursDirty_ = false;
     float accumulator_ = 0;
 
     Time time_;

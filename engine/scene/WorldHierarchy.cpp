@@ -110,6 +110,44 @@ std::vector<ObjectId> World::TakeMovedColliderObjects() {
     return out;
 }
 
+// Each object knows its place in its list, so finding it costs nothing; the objects after it
+// move up one place.
+void World::LinkLast(std::vector<ObjectId>& list, ObjectId id) {
+    if (Slot* s = Resolve(id)) s->siblingIndex = static_cast<std::uint32_t>(list.size());
+    list.push_back(id);
+}
+
+void World::Unlink(std::vector<ObjectId>& list, ObjectId id) {
+    const Slot* s = Resolve(id);
+    if (!s) return;
+    std::size_t at = s->siblingIndex;
+    if (at >= list.size() || !(list[at] == id)) {
+        // A list emptied in bulk (a scene being unloaded) no longer holds it.
+        auto it = std::find(list.begin(), list.end(), id);
+        if (it == list.end()) return;
+        at = static_cast<std::size_t>(it - list.begin());
+    }
+    list.erase(list.begin() + static_cast<std::ptrdiff_t>(at));
+    Renumber(list, at);
+}
+
+void World::Renumber(std::vector<ObjectId>& list, std::size_t from) {
+    for (std::size_t i = from; i < list.size(); ++i)
+        if (Slot* s = Resolve(list[i])) s->siblingIndex = static_cast<std::uint32_t>(i);
+}
+
+void World::SetSiblingIndex(ObjectId id, int index) {
+    Slot* s = Resolve(id);
+    Slot* p = s ? Resolve(s->parent) : nullptr;
+    if (!p) return;
+    std::vector<ObjectId>& list = p->children;
+    const std::size_t old = s->siblingIndex;
+    Unlink(list, id);
+    const std::size_t to = static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(list.size())));
+    list.insert(list.begin() + static_cast<std::ptrdiff_t>(to), id);
+    Renumber(list, std::min(old, to));
+}
+
 void World::DetachFromParent(ObjectId id) {
     Slot* s = Resolve(id);
     if (!s) return;
@@ -118,16 +156,23 @@ void World::DetachFromParent(ObjectId id) {
         list = &p->children;
     else
         list = RootList(s->scene);
-    if (list) std::erase(*list, id);
+    if (list) Unlink(*list, id);
+    s = Resolve(id);
     s->parent = {};
 }
 
+// Objects moving into or out of the template scene join or leave the lookups.
 void World::SetSceneOfSubtree(ObjectId id, SceneHandle scene) {
     Slot* s = Resolve(id);
     if (!s) return;
+    const bool was = Indexed(*s);
     s->scene = scene;
-    auto children = s->children;
-    for (ObjectId c : children) SetSceneOfSubtree(c, scene);
+    if (was && !Indexed(*s)) UnindexObject(id, *s);
+    if (!was && Indexed(*s)) IndexObject(id, *s);
+    for (std::size_t i = 0; i < s->children.size(); ++i) {
+        SetSceneOfSubtree(s->children[i], scene);
+        s = Resolve(id);
+    }
 }
 
 void World::MoveRootToScene(ObjectId root, SceneHandle scene) {
@@ -135,13 +180,40 @@ void World::MoveRootToScene(ObjectId root, SceneHandle scene) {
     if (!s || !s->parent.IsNone() || !FindScene(scene)) return;
     DetachFromParent(root);
     SetSceneOfSubtree(root, scene);
-    RootList(scene)->push_back(root);
+    LinkLast(*RootList(scene), root);
+}
+
+// An object is pending destruction while it or an ancestor has been asked to be destroyed,
+// so its steps stop at once; the flush then destroys the tree as it stands. One moved out of
+// such a tree before the flush lives on; one moved in is destroyed with it.
+void World::SetPendingDestroy(ObjectId id, bool underPending) {
+    Slot* s = Resolve(id);
+    if (!s) return;
+    const bool pending = underPending || s->destroyAsked;
+    if (s->pendingDestroy == pending) return;  // its subtree already agrees
+    s->pendingDestroy = pending;
+    RefreshSteppingOf(*s);
+    for (std::size_t i = 0; i < s->children.size(); ++i) {
+        SetPendingDestroy(s->children[i], pending);
+        s = Resolve(id);
+    }
+}
+
+void World::RefreshPendingDestroy(ObjectId id) {
+    const Slot* s = Resolve(id);
+    if (!s) return;
+    const Slot* p = Resolve(s->parent);
+    SetPendingDestroy(id, p && p->pendingDestroy);
 }
 
 void World::SetParent(ObjectId id, ObjectId parent, bool keepWorldPose) {
     Slot* s = Resolve(id);
     if (!s) return;
     Slot* p = Resolve(parent);
+    if (s->tearingDown || (p && p->tearingDown)) {
+        Log::Error("SetParent: '" + s->name + "' is being destroyed with its tree; it keeps its place");
+        return;
+    }
     if (p) {
         for (ObjectId a = parent; Resolve(a); a = Resolve(a)->parent) {
             if (a == id) {
@@ -160,11 +232,13 @@ void World::SetParent(ObjectId id, ObjectId parent, bool keepWorldPose) {
     p = Resolve(parent);
     if (p) {
         s->parent = parent;
-        p->children.push_back(id);
+        LinkLast(p->children, id);
         if (p->scene != s->scene) SetSceneOfSubtree(id, p->scene);
     } else if (auto* roots = RootList(s->scene)) {
-        roots->push_back(id);
+        LinkLast(*roots, id);
     }
+    s = Resolve(id);
+    p = Resolve(parent);
     if (keepWorldPose) {
         if (p) {
             EnsureWorldPose(parent);
@@ -180,6 +254,7 @@ void World::SetParent(ObjectId id, ObjectId parent, bool keepWorldPose) {
     }
     s->worldDirty = false;  // force the full subtree walk below
     MarkTransformDirty(id);
+    RefreshPendingDestroy(id);
     RefreshActive(id);
 }
 

@@ -10,24 +10,41 @@
 
 namespace eng {
 
+// The source tree is listed before anything is made, so a copy placed inside its own original
+// (Instantiate(x, x) or under one of x's children) is not copied again.
+void World::ListTree(ObjectId id, std::size_t parent, std::vector<TreeNode>& out) const {
+    const std::size_t self = out.size();
+    out.push_back({id, parent});
+    for (ObjectId c : Resolve(id)->children) ListTree(c, self, out);
+}
+
 ObjectId World::CopyTree(ObjectId from, ObjectId parent, CloneMap& map,
                          std::vector<std::pair<ObjectId, ObjectId>>& made) {
-    const Slot* src = Resolve(from);
-    std::string name = src->name;
+    std::vector<TreeNode> nodes;
+    ListTree(from, kNoNode, nodes);
+    made.reserve(made.size() + nodes.size());
+    const std::size_t base = made.size();
+    for (const TreeNode& node : nodes) {
+        ObjectId under = node.parent == kNoNode ? parent : made[base + node.parent].second;
+        made.emplace_back(node.id, CopyObject(node.id, under, map));
+    }
+    return made[base].second;
+}
+
+ObjectId World::CopyObject(ObjectId from, ObjectId parent, CloneMap& map) {
     SceneHandle scene = activeScene_;
     if (const Slot* p = Resolve(parent)) scene = p->scene;
-    ObjectId to = AllocateObject(std::move(name), scene, parent);
-    src = Resolve(from);  // the slot table may have grown
+    ObjectId to = AllocateObject(Resolve(from)->name, scene, parent);
+    const Slot* src = Resolve(from);  // the slot table may have grown
     Slot& dst = *Resolve(to);
+    if (Indexed(dst)) tags_.Remove(dst.tag, to);
     dst.tag = src->tag;
+    if (Indexed(dst)) tags_.Add(dst.tag, to);
     dst.activeSelf = src->activeSelf;
     dst.localPosition = src->localPosition;
     dst.localRotation = src->localRotation;
     dst.localScale = src->localScale;
     map.AddObject(from, to);
-    made.emplace_back(from, to);
-    auto children = src->children;
-    for (ObjectId c : children) CopyTree(c, to, map, made);
     return to;
 }
 
@@ -55,7 +72,7 @@ GameObject World::InstantiateImpl(GameObject original, GameObject parent, const 
     Slot* rs = Resolve(root);
     bool rootActive = rs->activeSelf;
     rs->activeSelf = false;
-    rs->name += " (Clone)";
+    Rename(root, rs->name + " (Clone)");
 
     std::vector<std::pair<Component*, ComponentId>> pending;
     for (auto [from, to] : made)
@@ -80,10 +97,10 @@ GameObject World::InstantiateImpl(GameObject original, GameObject parent, const 
             raw->world_ = this;
             raw->owner_ = GameObject(this, to);
             raw->id_ = id;
-            raw->awoken_ = raw->enabledCalled_ = raw->started_ = raw->startQueued_ = false;
+            raw->awoken_ = raw->enabledCalled_ = raw->started_ = raw->startQueued_ = raw->parked_ = false;
             raw->destroyQueued_ = false;
             Resolve(to)->components.push_back(raw);
-            if (dynamic_cast<Behaviour*>(raw)) behaviours_.push_back(id);
+            RegisterComponent(*raw);
         }
     }
     for (auto [from, to] : made)

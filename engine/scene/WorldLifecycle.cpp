@@ -21,7 +21,7 @@ Component* World::AttachComponent(ObjectId owner, std::unique_ptr<Component> c) 
     raw->owner_ = GameObject(this, owner);
     raw->id_ = cid;
     Resolve(owner)->components.push_back(raw);
-    if (dynamic_cast<Behaviour*>(raw)) behaviours_.push_back(cid);
+    RegisterComponent(*raw);
     raw->OnAttach();
     // On an object that is already live in the scene the component wakes at once.
     Slot* s = Resolve(owner);
@@ -34,6 +34,55 @@ Component* World::AttachComponent(ObjectId owner, std::unique_ptr<Component> c) 
             EnableComponent(*raw);
     }
     return ResolveComponent(cid) == raw ? raw : nullptr;
+}
+
+// Creation order, the phases it steps in, and its place in the lookups by type.
+void World::RegisterComponent(Component& c) {
+    c.serial_ = ++nextSerial_;
+    c.phases_ = dynamic_cast<Behaviour*>(&c) ? c.StepPhases() : 0;
+    c.stepping_ = false;
+    c.typeBucket_ = 0;
+    c.typePos_ = 0;
+    if (const Slot* s = Resolve(c.owner_.Id())) IndexComponent(c, *s);
+}
+
+// --- Step lists ---------------------------------------------------------------------------
+
+// The same test a phase would make of every behaviour at its turn.
+bool World::ShouldStep(const Component& c) const {
+    if (!c.phases_ || !c.started_ || !c.enabled_ || c.destroyQueued_) return false;
+    const Slot* s = Resolve(c.owner_.Id());
+    return s && s->activeInHierarchy && !s->pendingDestroy;
+}
+
+// Called wherever one of the facts ShouldStep reads changes (the same facts decide whether a
+// parked component may start).
+void World::RefreshStepping(Component& c) {
+    if (c.parked_) parkedReady_ = true;
+    const bool want = ShouldStep(c);
+    if (want == c.stepping_) return;
+    c.stepping_ = want;
+    auto& b = static_cast<Behaviour&>(c);
+    for (int phase = 0; phase < 3; ++phase) {
+        if (!(c.phases_ & (1 << phase))) continue;
+        if (want)
+            phases_[phase].Join(b, c.serial_);
+        else
+            phases_[phase].Leave(b);
+    }
+}
+
+void World::RefreshSteppingOf(Slot& s) {
+    for (Component* c : s.components) RefreshStepping(*c);
+}
+
+// The object's activation changed: its components change sides in the lookups by type, and
+// may start or stop stepping.
+void World::NoteActivation(Slot& s) {
+    for (Component* c : s.components) {
+        types_.SetActive(*c, s.activeInHierarchy);
+        RefreshStepping(*c);
+    }
 }
 
 void World::SetActive(ObjectId id, bool active) {
@@ -53,6 +102,7 @@ void World::RefreshActive(ObjectId id) {
     bool should = s->activeSelf && s->scene != kTemplateScene && (!p || p->activeInHierarchy);
     if (should == s->activeInHierarchy) return;
     s->activeInHierarchy = should;
+    NoteActivation(*s);
     auto comps = s->components;
     for (Component* c : comps) {
         s = Resolve(id);
@@ -84,6 +134,7 @@ void World::RefreshActive(ObjectId id) {
 void World::SetComponentEnabled(Component& c, bool enabled) {
     if (c.enabled_ == enabled) return;
     c.enabled_ = enabled;
+    RefreshStepping(c);
     const Slot* s = Resolve(c.owner_.Id());
     if (!s || !s->activeInHierarchy || c.destroyQueued_) return;
     if (enabled && !c.enabledCalled_) EnableComponent(c);
@@ -106,8 +157,17 @@ void World::DisableComponent(Component& c) {
 
 // Start runs once, before the component's first physics or frame step, and only while it is
 // active and enabled; one that is hidden again before that waits for its next activation.
+// Components that wait (hidden or disabled after they were enabled) are parked, and looked
+// at again only once one of them may have become ready; they then go first, as they were
+// queued first.
 void World::RunPendingStarts() {
-    std::vector<ComponentId> waiting;
+    if (parkedReady_) {
+        parkedReady_ = false;
+        for (ComponentId id : parked_)
+            if (Component* c = ResolveComponent(id)) c->parked_ = false;
+        pendingStart_.insert(pendingStart_.begin(), parked_.begin(), parked_.end());
+        parked_.clear();
+    }
     while (!pendingStart_.empty()) {
         std::vector<ComponentId> batch;
         batch.swap(pendingStart_);
@@ -115,14 +175,15 @@ void World::RunPendingStarts() {
             Component* c = ResolveComponent(id);
             if (!c || c->started_) continue;
             if (!c->IsActiveAndEnabled() || c->destroyQueued_) {
-                waiting.push_back(id);
+                c->parked_ = true;
+                parked_.push_back(id);
                 continue;
             }
             c->started_ = true;
+            RefreshStepping(*c);
             c->Start();
         }
     }
-    pendingStart_.swap(waiting);
 }
 
 // --- Destruction ----------------------------------------------------------------------
@@ -134,21 +195,16 @@ void World::Destroy(GameObject obj, float delay) {
         return;
     }
     Slot* s = Resolve(obj.Id());
-    if (!s || s->pendingDestroy) return;
-    MarkPendingDestroy(obj.Id());
+    if (!s || s->destroyAsked) return;
+    s->destroyAsked = true;
     destroyQueue_.push_back(obj.Id());
-}
-
-void World::MarkPendingDestroy(ObjectId id) {
-    Slot* s = Resolve(id);
-    if (!s) return;
-    s->pendingDestroy = true;
-    for (ObjectId c : s->children) MarkPendingDestroy(c);
+    SetPendingDestroy(obj.Id(), true);
 }
 
 void World::DestroyComponent(Component* component) {
     if (!component || component->world_ != this || component->destroyQueued_) return;
     component->destroyQueued_ = true;
+    RefreshStepping(*component);
     componentDestroyQueue_.push_back(component->id_);
 }
 
@@ -177,10 +233,6 @@ void World::FlushDestroys() {
         objs.swap(destroyQueue_);
         for (ObjectId id : objs) TearDown(id);
     }
-    if (behavioursDirty_) {
-        std::erase_if(behaviours_, [this](ComponentId id) { return !ResolveComponent(id); });
-        behavioursDirty_ = false;
-    }
 }
 
 void World::TearDownComponent(Component& c) {
@@ -198,24 +250,34 @@ void World::TearDownComponent(Component& c) {
 void World::FreeComponent(Component& c) {
     c.OnRemove();
     ComponentId id = c.id_;
+    if (c.stepping_) {
+        c.destroyQueued_ = true;
+        RefreshStepping(c);
+    }
+    types_.Remove(c);
     if (Slot* s = Resolve(c.owner_.Id())) std::erase(s->components, &c);
-    if (dynamic_cast<Behaviour*>(&c)) behavioursDirty_ = true;
     components_[id.index].ptr.reset();
     components_[id.index].generation += 1;
     if (components_[id.index].generation == 0) components_[id.index].generation = 1;
     freeComponents_.push_back(id.index);
 }
 
-// Destroys an object and its subtree now: first every life event (the objects stay readable
-// to each other meanwhile), then the storage.
+// Destroys an object and its subtree (as it stands now) at once: first every life event (the
+// objects stay readable to each other meanwhile, and keep their places in the tree), then the
+// storage.
 void World::TearDown(ObjectId root) {
     if (!Resolve(root)) return;
     std::vector<ObjectId> subtree;
     GameObject(this, root).Walk([&](GameObject o) { subtree.push_back(o.Id()); });
     for (ObjectId id : subtree) {
         Slot* s = Resolve(id);
-        if (!s) continue;
+        s->tearingDown = true;
         s->pendingDestroy = true;
+        RefreshSteppingOf(*s);
+    }
+    for (ObjectId id : subtree) {
+        Slot* s = Resolve(id);
+        if (!s) continue;
         auto comps = s->components;
         for (Component* c : comps) TearDownComponent(*c);
     }
@@ -223,6 +285,7 @@ void World::TearDown(ObjectId root) {
     for (ObjectId id : subtree) {
         Slot* s = Resolve(id);
         if (!s) continue;
+        if (Indexed(*s)) UnindexObject(id, *s);
         auto comps = s->components;
         for (Component* c : comps) FreeComponent(*c);
         s = Resolve(id);

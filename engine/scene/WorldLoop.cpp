@@ -47,14 +47,14 @@ void World::Frame(float realDelta, const std::function<void()>& draw) {
     FixedSteps();
 
     RunPendingStarts();
-    StepBehaviours(&Behaviour::Update);
+    StepBehaviours(1);
 
     scheduler_->RunDueInvokes();
     scheduler_->ResumeFrameWaits();
 
     tweens_->Update(time_.deltaTime);
 
-    StepBehaviours(&Behaviour::LateUpdate);
+    StepBehaviours(2);
 
     FlushDestroys();
 
@@ -75,22 +75,18 @@ void World::FixedSteps() {
         time_.fixedTime += step;
         time_.inFixedStep = true;
         RunPendingStarts();
-        StepBehaviours(&Behaviour::FixedUpdate);
+        StepBehaviours(0);
         physics_->Step(step);
         time_.inFixedStep = false;
     }
     accumulator_ = std::max(accumulator_, 0.0f);
 }
 
-void World::StepBehaviours(void (Behaviour::*step)()) {
-    const std::size_t n = behaviours_.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        auto* b = static_cast<Behaviour*>(ResolveComponent(behaviours_[i]));
-        if (!b || !b->started_ || !b->enabled_ || b->destroyQueued_) continue;
-        const Slot* s = Resolve(b->owner_.Id());
-        if (!s || !s->activeInHierarchy || s->pendingDestroy) continue;
-        (b->*step)();
-    }
+// Each phase list holds exactly the behaviours that step in it (see PhaseList).
+void World::StepBehaviours(int phase) {
+    static constexpr void (Behaviour::*kSteps[3])() = {&Behaviour::FixedUpdate, &Behaviour::Update,
+                                                        &Behaviour::LateUpdate};
+    phases_[phase].Run(kSteps[phase]);
 }
 
 }  // namespace eng

@@ -99,5 +99,45 @@ TEST_F(Instantiating, RefReadsAsNoneOnceItsComponentIsGone) {
     EXPECT_FALSE(world.Instantiate(copy));
 }
 
+
+int TreeSize(GameObject o) {
+    int n = 0;
+    o.Walk([&](GameObject) { ++n; });
+    return n;
+}
+
+// A copy placed inside its own original copies the tree as it was before the copy began.
+TEST(InstantiateIntoItself, CopiesTheTreeAsItWasBefore) {
+    struct Case {
+        const char* where;
+        std::vector<int> path;  // child indices from the original to the new parent
+    };
+    for (const Case& c : {Case{"itself", {}}, Case{"its child", {0}}, Case{"its grandchild", {0, 0}},
+                          Case{"its last child", {1}}}) {
+        SCOPED_TRACE(c.where);
+        World world;
+        GameObject x = world.CreateObject("x");
+        GameObject a = world.CreateObject("a", x);
+        world.CreateObject("a0", a);
+        world.CreateObject("b", x);
+        x.AddComponent<Part>();
+        GameObject parent = x;
+        for (int i : c.path) parent = parent.Child(i);
+        const int parentChildren = parent.ChildCount();
+
+        GameObject copy = world.Instantiate(x, parent);
+        ASSERT_TRUE(copy);
+        EXPECT_EQ(copy.Parent(), parent);
+        EXPECT_EQ(parent.ChildCount(), parentChildren + 1);
+        EXPECT_EQ(parent.Child(parentChildren), copy);
+        EXPECT_EQ(TreeSize(copy), 4);
+        EXPECT_EQ(TreeSize(x), 8);
+        EXPECT_EQ(copy.Child(0).Name(), "a");
+        EXPECT_EQ(copy.Child(0).Child(0).Name(), "a0");
+        EXPECT_EQ(copy.Child(1).Name(), "b");
+        EXPECT_EQ(world.FindObjectsOfType<Part>().size(), 2u);
+    }
+}
+
 }  // namespace
 }  // namespace eng::test

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/scene/World.h"
 #include "tests/engine/core/Recorder.h"
 
@@ -95,6 +97,25 @@ TEST_F(Lifecycle, ObjectMayHideItselfWhileWaking) {
     EXPECT_TRUE(log->empty());
     world.Frame(kStep);
     EXPECT_TRUE(log->empty());
+}
+
+TEST_F(Lifecycle, StartWaitsForAHiddenOrDisabledComponentAndKeepsItsTurn) {
+    GameObject a = world.CreateObject("a");
+    Add(a, "a");
+    a.SetActive(false);  // hidden after its OnEnable, before its Start
+    GameObject d = world.CreateObject("d");
+    Recorder* rd = Add(d, "d");
+    rd->SetEnabled(false);
+    for (int i = 0; i < 3; ++i) world.Frame(kStep);
+    EXPECT_EQ(Events({"Start", "Update"}), CallLog{});
+    GameObject b = world.CreateObject("b");
+    Add(b, "b");
+    rd->SetEnabled(true);
+    a.SetActive(true);
+    world.Frame(kStep);
+    // Queued first, started first; each starts before its first step.
+    EXPECT_EQ(Events({"Start"}), (CallLog{"a.Start", "d.Start", "b.Start"}));
+    EXPECT_EQ(Events({"Update"}), (CallLog{"a.Update", "d.Update", "b.Update"}));
 }
 
 TEST_F(Lifecycle, DestroyIsDeferredToTheEndOfTheFrameAndIdsGoStale) {
@@ -199,6 +220,141 @@ TEST_F(Lifecycle, UnloadingASceneKeepsPersistentObjects) {
     EXPECT_EQ(keep.Scene(), kPersistentScene);
     EXPECT_FALSE(gone.IsValid());
     EXPECT_EQ(log->back(), "gone.OnDestroy");
+}
+
+
+// Counts its frames through a sequence, so a test sees both its steps and its sequences.
+class Ticker : public Cloneable<Ticker, Behaviour> {
+public:
+    static constexpr const char* kTypeName = "Ticker";
+    int updates = 0, ticks = 0;
+    void Start() override { StartCoroutine(Count()); }
+    void Update() override { ++updates; }
+    Routine Count() {
+        for (;;) {
+            ++ticks;
+            co_await NextFrame();
+        }
+    }
+};
+
+// Destruction follows the tree as it stands at the flush: an object moved out of a doomed
+// tree lives on (steps, sequences, a later Destroy), one moved in goes with it.
+TEST(DestroyAndReparent, TheTreeAtTheFlushDecides) {
+    struct Case {
+        const char* what;
+        // mover starts under doomed (child 1, after "keep") or under outside.
+        bool startsUnderDoomed;
+        std::function<void(World&, GameObject doomed, GameObject mover, GameObject outside)> act;
+        bool lives;
+    };
+    const Case cases[] = {
+        {"moved out after the parent's destroy", true,
+         [](World& w, GameObject d, GameObject m, GameObject o) { w.Destroy(d); m.SetParent(o); }, true},
+        {"detached after the parent's destroy", true,
+         [](World& w, GameObject d, GameObject m, GameObject) { w.Destroy(d); m.SetParent({}); }, true},
+        {"grandparent destroyed, parent moved out", true,
+         [](World& w, GameObject d, GameObject m, GameObject o) {
+             GameObject mid = w.CreateObject("mid", d);
+             m.SetParent(mid);
+             w.Destroy(d);
+             mid.SetParent(o);
+         }, true},
+        {"moved in after the destroy", false,
+         [](World& w, GameObject d, GameObject m, GameObject) { w.Destroy(d); m.SetParent(d); }, false},
+        {"moved deep in after the destroy", false,
+         [](World& w, GameObject d, GameObject m, GameObject) { w.Destroy(d); m.SetParent(d.Child(0)); }, false},
+        {"asked for itself, then moved out", true,
+         [](World& w, GameObject d, GameObject m, GameObject o) {
+             w.Destroy(m);
+             w.Destroy(d);
+             m.SetParent(o);
+         }, false},
+        {"asked for under a doomed parent, then moved out", true,
+         [](World& w, GameObject d, GameObject m, GameObject o) {
+             w.Destroy(d);
+             w.Destroy(m);
+             m.SetParent(o);
+         }, false},
+        {"moved out and back in", true,
+         [](World& w, GameObject d, GameObject m, GameObject o) {
+             w.Destroy(d);
+             m.SetParent(o);
+             m.SetParent(d);
+         }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        World world;
+        GameObject doomed = world.CreateObject("doomed");
+        world.CreateObject("keep", doomed);
+        GameObject outside = world.CreateObject("outside");
+        GameObject mover = world.CreateObject("mover", c.startsUnderDoomed ? doomed : outside);
+        auto* t = mover.AddComponent<Ticker>();
+        world.Frame(kStep);
+        const int updates = t->updates, ticks = t->ticks;
+
+        c.act(world, doomed, mover, outside);
+        EXPECT_TRUE(mover.IsValid());  // until the flush
+        world.Frame(kStep);
+        EXPECT_FALSE(doomed.IsValid());
+        ASSERT_EQ(mover.IsValid(), c.lives);
+        if (!c.lives) continue;
+        EXPECT_EQ(t->updates, updates + 1);
+        world.Frame(kStep);
+        EXPECT_EQ(t->updates, updates + 2);
+        EXPECT_GT(t->ticks, ticks + 1);
+        world.Destroy(mover);
+        world.Frame(kStep);
+        EXPECT_FALSE(mover.IsValid());
+    }
+}
+
+// While a tree is being destroyed it keeps its shape: a behaviour's OnDestroy can neither
+// rescue a child from it nor pull an outside object into it.
+class Mover : public Cloneable<Mover, Behaviour> {
+public:
+    static constexpr const char* kTypeName = "Mover";
+    GameObject what, to;
+    void OnDestroy() override { what.SetParent(to); }
+};
+
+TEST(DestroyAndReparent, TreesBeingDestroyedKeepTheirShape) {
+    for (bool rescue : {true, false}) {
+        SCOPED_TRACE(rescue ? "child moved out in OnDestroy" : "outside object moved in in OnDestroy");
+        World world;
+        GameObject doomed = world.CreateObject("doomed");
+        GameObject child = world.CreateObject("child", doomed);
+        GameObject outside = world.CreateObject("outside");
+        auto* m = doomed.AddComponent<Mover>();
+        m->what = rescue ? child : outside;
+        m->to = rescue ? outside : child;
+        world.Destroy(doomed);
+        world.Frame(kStep);
+        EXPECT_FALSE(child.IsValid());
+        ASSERT_TRUE(outside.IsValid());
+        EXPECT_EQ(outside.ChildCount(), 0);
+        EXPECT_EQ(outside.Parent(), GameObject{});
+        EXPECT_EQ(world.Find("outside"), outside);
+        EXPECT_EQ(world.LiveObjectCount(), 1u);
+    }
+}
+
+// A moved-in object stops stepping at once, in the very frame it joins the doomed tree.
+TEST(DestroyAndReparent, MovedInObjectGetsNoFurtherSteps) {
+    World world;
+    auto log = std::make_shared<CallLog>();
+    GameObject doomed = world.CreateObject("doomed");
+    GameObject mover = world.CreateObject("mover");
+    Recorder* r = mover.AddComponent<Recorder>(log, "m");
+    world.Frame(kStep);
+    log->clear();
+    world.Destroy(doomed);
+    mover.SetParent(doomed);
+    EXPECT_TRUE(r->DestroyRequested());
+    world.Frame(kStep);
+    EXPECT_FALSE(mover.IsValid());
+    EXPECT_EQ(*log, (CallLog{"m.OnDisable", "m.OnDestroy"}));
 }
 
 }  // namespace
