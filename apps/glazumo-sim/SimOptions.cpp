@@ -55,7 +55,7 @@ SimOptions ParseSimOptions(int argc, const char* const* argv) {
             o.error = UnknownOption(arg, "glazumo-sim");
             break;
         }
-        if (i + 1 >= argc) {
+        if (i + 1 >= argc || std::string_view(argv[i + 1]).starts_with("--")) {  // a flag is no value
             o.error = NeedsValue(arg);
             break;
         }

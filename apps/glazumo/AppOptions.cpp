@@ -44,7 +44,7 @@ AppOptions ParseAppOptions(int argc, const char* const* argv) {
             o.error = UnknownOption(a, "glazumo");
             break;
         }
-        if (i + 1 >= argc) {
+        if (i + 1 >= argc || std::string_view(argv[i + 1]).starts_with("--")) {  // a flag is no value
             o.error = NeedsValue(a);
             break;
         }
