@@ -88,7 +88,11 @@ bool SdlApp::StartVideo(std::string& error, std::vector<std::string>& notes) {
         failures += driver + ": " + SDL_GetError();
     }
     if (plan.asked.empty()) {
-        error = "SDL could not start its offscreen video (" + failures + ")";
+        error = "SDL could not start its offscreen video (" + failures +
+                "); it needs EGL and Mesa's OpenGL (scripts/bootstrap installs them)";
+    } else if (plan.asked.starts_with("SDL_VIDEODRIVER=")) {
+        error = "SDL's video driver named by " + plan.asked + " did not start (" + failures +
+                "); unset SDL_VIDEODRIVER to let the game choose";
     } else {
         error = "cannot open a window where " + plan.asked + " points (" + failures +
                 "); start that display or correct the variable, or unset it to draw offscreen";
