@@ -22,3 +22,10 @@ list(APPEND GLZ_DESKTOP_SOURCES
   platform/desktop/SdlAudioOut.cpp
   platform/desktop/SdlInput.cpp
 )
+
+# The PNG encoder of screenshots is stb_image_write, from Debian's libstb-dev (header only, in
+# the system's include folder).
+find_path(GLZ_STB_INCLUDE_DIR stb/stb_image_write.h)
+if(NOT GLZ_STB_INCLUDE_DIR)
+  message(FATAL_ERROR "stb/stb_image_write.h not found: install libstb-dev (scripts/bootstrap does)")
+endif()
