@@ -1,12 +1,13 @@
 # The front door. On a fresh Debian machine these two are all you need:
 #   make run    installs what is missing, builds the game in release and starts it
 #   make test   installs what is missing, builds the tests and runs every one of them
-# Others: make bench, make asan, make clean. The presets in CMakePresets.json do the work,
+# Others: make sim, make bench, make asan, make fuzz, make clean. The presets in CMakePresets.json do the work,
 # so `cmake --preset debug && cmake --build --preset debug` is the same build by hand.
 
 JOBS  ?= $(shell nproc 2>/dev/null || echo 2)
 ARGS  ?=
 BENCH_ARGS ?=
+FUZZ_SECONDS ?= 60
 
 CMAKE ?= cmake
 CTEST ?= ctest
@@ -14,7 +15,7 @@ CTEST ?= ctest
 # One make step at a time: Ninja runs the build in parallel, and bootstrap must finish first.
 .NOTPARALLEL:
 
-.PHONY: all run test bench asan clean bootstrap
+.PHONY: all run sim test bench asan fuzz clean bootstrap
 
 all: test
 
@@ -29,16 +30,18 @@ build/%/build.ninja: CMakePresets.json | bootstrap
 	@echo "Configuring the $* preset"
 	@$(CMAKE) --preset $* >build/$*/configure.log 2>&1 || { cat build/$*/configure.log; exit 1; }
 
-# The desktop game when it is built and there is a display; the headless simulator otherwise.
+# The desktop game. It opens a window on the display (DISPLAY or WAYLAND_DISPLAY) and draws
+# offscreen when there is none, so every flag works on any machine.
 run: bootstrap build/release/build.ninja
-	@if $(CMAKE) --build build/release --target help 2>/dev/null | grep -q '^glazumo:'; then \
-	  $(CMAKE) --build --preset release -j $(JOBS) --target glazumo || exit 1; \
-	  if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then exec build/release/bin/glazumo $(ARGS); fi; \
-	  echo "make run: no display here, so running the headless simulator instead of the desktop game."; \
-	else \
-	  echo "make run: the desktop game is not built yet; running the headless simulator instead."; \
-	fi; \
-	$(CMAKE) --build --preset release -j $(JOBS) --target glazumo-sim && \
+	@$(CMAKE) --build build/release --target help 2>/dev/null | grep -q '^glazumo:' || { \
+	  echo "make run: the desktop game was not configured (SDL2 or OpenGL missing); run scripts/bootstrap, then make clean run."; \
+	  exit 1; }
+	@$(CMAKE) --build --preset release -j $(JOBS) --target glazumo
+	build/release/bin/glazumo $(ARGS)
+
+# The headless simulator: a bot (or a recording) plays the test track and a summary is printed.
+sim: bootstrap build/release/build.ninja
+	@$(CMAKE) --build --preset release -j $(JOBS) --target glazumo-sim
 	build/release/bin/glazumo-sim $(ARGS)
 
 # Debug build: it compiles fastest and keeps every assertion. Benchmarks are off here.
@@ -53,6 +56,11 @@ bench: bootstrap build/bench/build.ninja
 asan: bootstrap build/asan/build.ninja
 	$(CMAKE) --build --preset asan -j $(JOBS)
 	$(CTEST) --preset asan -j $(JOBS)
+
+# The fuzz targets, built with clang and the sanitizers, each run for FUZZ_SECONDS seconds.
+fuzz: bootstrap
+	@test -x scripts/fuzz || { echo "make fuzz: scripts/fuzz is missing"; exit 1; }
+	FUZZ_SECONDS=$(FUZZ_SECONDS) JOBS=$(JOBS) scripts/fuzz
 
 # Only the presets' folders: build/ may hold other build folders of yours.
 clean:

@@ -6,7 +6,7 @@ namespace glz {
 
 // What a headless run was asked to do on the command line.
 struct SimOptions {
-    int frames = -1;          // frames of 1/60 s; -1: until the run ends or the time limit
+    int frames = -1;          // frames of 1/60 s, 1 or more; -1: until the run ends or the time limit
     std::uint64_t seed = 1;   // the game's random source starts from this
     std::string record;       // write the input of every frame to this file
     std::string replay;       // take the input from this file instead of the bot
@@ -18,6 +18,6 @@ struct SimOptions {
 };
 
 SimOptions ParseSimOptions(int argc, const char* const* argv);
-const char* SimUsage();
+std::string SimUsage();
 
 }  // namespace glz

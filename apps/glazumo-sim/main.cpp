@@ -36,7 +36,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (options.help) {
-        std::fputs(glz::SimUsage(), stdout);
+        std::fputs(glz::SimUsage().c_str(), stdout);
         return 0;
     }
 
@@ -78,6 +78,7 @@ int main(int argc, char** argv) {
     recorder.Close();
 
     glz::PrintSummary(stdout, watch, replaying ? options.replay : std::string("the bot"), options.seed);
+    std::printf("  seed       %llu\n", static_cast<unsigned long long>(options.seed));
     if (watch.End() == glz::RunEnd::Running && !options.FramesGiven())
         std::printf("glazumo-sim: the run did not end within 120 s of game time\n");
     return ExitCode(watch.End(), options.FramesGiven());

@@ -1,17 +1,22 @@
-// glazumo: the desktop game. An SDL window with OpenGL, the game's world stepped with the real
-// frame time, sound through the software mixer, the mouse as a finger.
+// glazumo: the desktop game. An SDL window with OpenGL (offscreen when there is no display),
+// the game's world stepped with the real frame time, sound through the software mixer, the
+// mouse as a finger.
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "apps/glazumo/AppOptions.h"
 #include "apps/glazumo/DemoScene.h"
 #include "apps/glazumo/DesktopBridge.h"
+#include "apps/glazumo/FrameRate.h"
 #include "content/track/RunnerTestScene.h"
 #include "engine/core/AppEvents.h"
 #include "engine/core/Random.h"
 #include "engine/input/InputPlayer.h"
+#include "engine/input/InputRecorder.h"
 #include "engine/prefs/OpenPreferenceStore.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/AudioFeeder.h"
@@ -28,6 +33,19 @@ namespace {
 constexpr double kLongestFrame = 0.1;
 constexpr double kFixedFrame = 1.0 / 60.0;
 
+using Clock = std::chrono::steady_clock;
+
+double SecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// A screenshot into a folder that is not there would fail only after the whole run.
+bool CanWriteInto(const std::string& file) {
+    std::filesystem::path folder = std::filesystem::absolute(file).parent_path();
+    std::error_code ec;
+    return std::filesystem::is_directory(folder, ec);
+}
+
 struct Loop {
     plat::SdlApp& app;
     eng::World& world;
@@ -36,36 +54,73 @@ struct Loop {
     plat::DrawList list;
     std::vector<plat::DesktopEvent> events;
     glz::DesktopBridge bridge;
+    glz::FrameRate rate;
     bool quit = false;
+    bool screenshotFailed = false;
 
     // One frame: the window's events go in at the frame's start (the hook), then the world
-    // runs and draws itself; the picture goes out at the end.
-    void Frame(float dt, bool capture) {
+    // runs and draws itself; the picture goes out at the end. The last frame (the frames
+    // asked for, or the window closing) is the one a screenshot keeps.
+    void Frame(float dt, bool lastFrame) {
         app.Poll(events);
         world.Frame(dt, [&] {
             builder.Build(world, {static_cast<float>(app.PixelWidth()), static_cast<float>(app.PixelHeight())}, list);
+            if (options.fps) glz::AddFrameRateText(list, rate.Recent());
             app.Draw(list);
         });
-        if (capture) {
-            if (app.Screenshot(options.screenshot)) std::printf("glazumo: wrote %s\n", options.screenshot.c_str());
-            else std::fprintf(stderr, "glazumo: could not write %s (check the folder exists and is writable)\n",
-                              options.screenshot.c_str());
-        }
+        if (!options.screenshot.empty() && (lastFrame || quit || app.Device().QuitRequested())) Capture();
         app.Present();
     }
+
+    void Capture() {
+        if (app.Screenshot(options.screenshot)) {
+            std::printf("glazumo: wrote %s\n", options.screenshot.c_str());
+            return;
+        }
+        std::fprintf(stderr, "glazumo: could not write the screenshot %s (check the folder exists and is writable)\n",
+                     options.screenshot.c_str());
+        screenshotFailed = true;
+    }
 };
+
+void PrintRunLine(const plat::SdlApp& app, const glz::FrameRate& rate, double firstFrame, std::uint64_t seed) {
+    std::printf("glazumo: %d frames in %.2f s, %.1f frames a second on average (first frame %.3f s after start, "
+                "seed %llu)\n",
+                rate.Frames(), rate.Seconds(), rate.Average(), firstFrame, static_cast<unsigned long long>(seed));
+    std::printf("glazumo: drawn by %s, SDL video driver %s, sound through %s\n", app.GlDescription().c_str(),
+                app.VideoDriver().c_str(), app.AudioDriver().empty() ? "nothing" : app.AudioDriver().c_str());
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    const Clock::time_point start = Clock::now();
     glz::AppOptions options = glz::ParseAppOptions(argc, argv);
     if (!options.error.empty()) {
         std::fprintf(stderr, "glazumo: %s\n", options.error.c_str());
         return 2;
     }
     if (options.help) {
-        std::fputs(glz::AppUsage(), stdout);
+        std::fputs(glz::AppUsage().c_str(), stdout);
         return 0;
+    }
+    if (!options.warning.empty()) std::fprintf(stderr, "glazumo: %s\n", options.warning.c_str());
+    if (!options.screenshot.empty() && !CanWriteInto(options.screenshot)) {
+        std::fprintf(stderr, "glazumo: cannot write the screenshot %s: its folder does not exist\n",
+                     options.screenshot.c_str());
+        return 1;
+    }
+    eng::InputPlayer replay;
+    if (!options.replay.empty() && !replay.Open(options.replay)) {
+        std::fprintf(stderr, "glazumo: cannot replay %s (see the line above); write one with --record FILE\n",
+                     options.replay.c_str());
+        return 2;
+    }
+    eng::InputRecorder recorder;
+    if (!options.record.empty() && !recorder.Open(options.record)) {
+        std::fprintf(stderr, "glazumo: cannot record to %s; check that its folder exists and is writable\n",
+                     options.record.c_str());
+        return 1;
     }
 
     plat::SdlApp app;
@@ -76,12 +131,14 @@ int main(int argc, char** argv) {
         return 1;
     }
     for (const std::string& n : notes) std::fprintf(stderr, "glazumo: %s\n", n.c_str());
-    std::printf("glazumo: %s, %dx%d pixels\n", app.GlDescription().c_str(), app.PixelWidth(), app.PixelHeight());
+    std::printf("glazumo: %s, SDL video driver %s, %dx%d pixels\n", app.GlDescription().c_str(),
+                app.VideoDriver().c_str(), app.PixelWidth(), app.PixelHeight());
     plat::Services::SetDevice(&app.Device());
 
     eng::PlayerPrefs::UseStore(eng::OpenPreferenceStore(plat::DataFolder(argc, argv)));
     SaveDataProgress::LoadData();
 
+    bool screenshotFailed = false;
     {
         eng::World world;
         world.Rng() = eng::Random(options.seed);
@@ -89,28 +146,33 @@ int main(int argc, char** argv) {
         else content::BuildRunnerTestScene(world);
 
         eng::AudioFeeder feeder(app.Audio());
-        Loop loop{app, world, options, {}, {}, {}, {}};
-        eng::InputPlayer replay;
-        bool replaying = !options.input.empty() && replay.Open(options.input);
-        if (!options.input.empty() && !replaying) return 2;  // the player has logged what is wrong
+        Loop loop{app, world, options, {}, {}, {}, {}, {}};
+        bool replaying = !options.replay.empty();
         world.AddFrameStartHook([&] {
             if (loop.bridge.Apply(loop.events, world.Input())) loop.quit = true;
             // A recording replaces the window's input frame by frame while it lasts.
             if (replaying) replaying = replay.Feed(world.Input());
+            if (recorder.IsOpen()) recorder.Record(world.Input());
         });
 
+        double firstFrame = 0;
         double last = app.Seconds();
-        for (int frame = 1; !loop.quit && !app.Device().QuitRequested(); ++frame) {
+        for (int frame = 1;; ++frame) {
             double now = app.Seconds();
             double dt = options.fixedStep ? kFixedFrame : std::min(now - last, kLongestFrame);
             last = now;
             bool lastFrame = options.frames > 0 && frame >= options.frames;
-            loop.Frame(static_cast<float>(dt), lastFrame && !options.screenshot.empty());
+            loop.Frame(static_cast<float>(dt), lastFrame);
             feeder.Feed(world);
-            if (lastFrame) break;
+            loop.rate.Frame(app.Seconds());
+            if (frame == 1) firstFrame = SecondsSince(start);
+            if (lastFrame || loop.quit || app.Device().QuitRequested()) break;
         }
         eng::AppEvents::Get().quitting.Raise();
+        recorder.Close();
+        screenshotFailed = loop.screenshotFailed;
+        PrintRunLine(app, loop.rate, firstFrame, options.seed);
     }
     plat::Services::SetDevice(nullptr);
-    return 0;
+    return screenshotFailed ? 1 : 0;
 }

@@ -28,6 +28,9 @@ public:
     // Needs a current context. False with a message when the shaders do not build.
     bool Init(std::string& error);
     void Draw(const DrawList& list, int framebufferWidth, int framebufferHeight);
+    // Draws one item of every kind and clears it away, so the driver builds each pipeline
+    // (shader variants, tessellated primitives) before the first real frame needs it.
+    void Warm(int framebufferWidth, int framebufferHeight);
     // The framebuffer just drawn, as RGBA rows from the top.
     void ReadPixels(int width, int height, std::vector<std::uint8_t>& rgba) const;
 

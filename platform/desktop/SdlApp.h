@@ -34,8 +34,10 @@ public:
     SdlApp(const SdlApp&) = delete;
     SdlApp& operator=(const SdlApp&) = delete;
 
-    // False with a message naming what failed. Sound failing is not fatal: it is logged in
-    // `notes` and the game runs silent.
+    // False with a message naming what failed, among others a display that was asked for
+    // (DISPLAY, WAYLAND_DISPLAY, SDL_VIDEODRIVER) and cannot be reached. With none asked for,
+    // the frames are drawn offscreen. Sound failing is not fatal: one line in `notes`, and
+    // the game runs silent.
     bool Open(const SdlAppOptions& options, std::string& error, std::vector<std::string>& notes);
 
     // This frame's events, in order (cleared first). Also keeps the framebuffer size current.
@@ -51,15 +53,24 @@ public:
     double Seconds() const;
     DesktopDevice& Device() { return device_; }
     AudioOut& Audio() { return audio_; }
-    // What the context reports (vendor, renderer, version), for the log.
+    // What the context reports (renderer, version), for the log.
     std::string GlDescription() const;
+    // SDL's names of the drivers in use ("x11", "offscreen"; "alsa", "dummy"; empty: no sound).
+    const std::string& VideoDriver() const { return videoDriver_; }
+    const std::string& AudioDriver() const { return audioDriver_; }
+    // Nothing is shown on a screen: the frames are drawn offscreen.
+    bool Offscreen() const { return offscreen_; }
 
 private:
+    bool StartVideo(std::string& error, std::vector<std::string>& notes);
+    void OpenAudio(std::vector<std::string>& notes);
     void RefreshSizes();
 
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     bool sdlStarted_ = false;
+    bool offscreen_ = false;
+    std::string videoDriver_, audioDriver_;
     int pixelW_ = 1, pixelH_ = 1;
     std::unique_ptr<GlRenderer> renderer_;
     SdlInput input_;

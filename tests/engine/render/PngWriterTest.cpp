@@ -1,104 +1,93 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <string_view>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <ostream>
 #include <vector>
 
 #include "platform/desktop/PngWriter.h"
+
+// The test decodes with stb_image, a decoder independent of the writer's encoder.
+#define STB_IMAGE_IMPLEMENTATION
+#define STB_IMAGE_STATIC
+#define STBI_ONLY_PNG
+#include <stb/stb_image.h>
 
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-std::uint32_t U32(const Bytes& b, std::size_t at) {
-    return (std::uint32_t{b[at]} << 24) | (std::uint32_t{b[at + 1]} << 16) | (std::uint32_t{b[at + 2]} << 8) | b[at + 3];
-}
-
-Bytes Of(std::string_view s) { return Bytes(s.begin(), s.end()); }
-
-TEST(PngWriterTest, ChecksumsMatchTheirPublishedCheckValues) {
-    EXPECT_EQ(plat::Crc32(Of("123456789")), 0xCBF43926u);
-    EXPECT_EQ(plat::Crc32(Of("IEND")), 0xAE426082u);  // every PNG ends with these bytes
-    EXPECT_EQ(plat::Adler32(Of("Wikipedia")), 0x11E60398u);
-}
-
-struct Chunk {
-    std::string type;
-    Bytes data;
+struct Decoded {
+    int width = 0, height = 0;
+    Bytes rgba;
 };
 
-// Reads the chunks back, checking each CRC on the way.
-std::vector<Chunk> ReadChunks(const Bytes& png) {
-    std::vector<Chunk> out;
-    std::size_t at = 8;
-    while (at + 12 <= png.size()) {
-        std::uint32_t len = U32(png, at);
-        Bytes typeAndData(png.begin() + static_cast<long>(at + 4), png.begin() + static_cast<long>(at + 8 + len));
-        EXPECT_EQ(U32(png, at + 8 + len), plat::Crc32(typeAndData)) << "chunk at " << at;
-        out.push_back({std::string(typeAndData.begin(), typeAndData.begin() + 4), Bytes(typeAndData.begin() + 4, typeAndData.end())});
-        at += 12 + len;
-    }
-    EXPECT_EQ(at, png.size());
-    return out;
+Decoded Decode(const Bytes& png) {
+    Decoded d;
+    int channels = 0;
+    stbi_uc* pixels = stbi_load_from_memory(png.data(), static_cast<int>(png.size()), &d.width, &d.height,
+                                            &channels, 4);
+    if (!pixels) return d;
+    d.rgba.assign(pixels, pixels + static_cast<std::size_t>(d.width) * static_cast<std::size_t>(d.height) * 4);
+    stbi_image_free(pixels);
+    return d;
 }
 
-// Undoes the zlib stream of stored blocks the writer makes.
-Bytes Inflate(const Bytes& z) {
-    EXPECT_EQ((z[0] * 256 + z[1]) % 31, 0) << "zlib header check";
-    Bytes out;
-    std::size_t at = 2;
-    bool last = false;
-    while (!last) {
-        last = z[at] & 1;
-        EXPECT_EQ(z[at] >> 1, 0) << "stored block";
-        std::size_t len = z[at + 1] | (z[at + 2] << 8);
-        EXPECT_EQ(len ^ 0xFFFF, std::size_t(z[at + 3] | (z[at + 4] << 8)));
-        out.insert(out.end(), z.begin() + static_cast<long>(at + 5), z.begin() + static_cast<long>(at + 5 + len));
-        at += 5 + len;
-    }
-    EXPECT_EQ(U32(z, at), plat::Adler32(out));
-    return out;
-}
-
-TEST(PngWriterTest, RoundTripsPixelsThroughHeaderChunksAndStoredBlocks) {
-    const int w = 3, h = 2;
+// Every pixel different from its neighbours and its channels different from each other, so a
+// swapped row, column or channel shows.
+Bytes Pattern(int w, int h) {
     Bytes rgba;
-    for (int i = 0; i < w * h * 4; ++i) rgba.push_back(static_cast<std::uint8_t>(i * 7));
-    Bytes png = plat::EncodePng(w, h, rgba);
-
-    ASSERT_GT(png.size(), 8u);
-    EXPECT_EQ(Bytes(png.begin(), png.begin() + 8), (Bytes{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'}));
-    std::vector<Chunk> chunks = ReadChunks(png);
-    ASSERT_EQ(chunks.size(), 3u);
-    EXPECT_EQ(chunks[0].type, "IHDR");
-    EXPECT_EQ(U32(chunks[0].data, 0), 3u);
-    EXPECT_EQ(U32(chunks[0].data, 4), 2u);
-    EXPECT_EQ(chunks[0].data[8], 8);  // bits per channel
-    EXPECT_EQ(chunks[0].data[9], 6);  // RGBA
-    EXPECT_EQ(chunks[1].type, "IDAT");
-    EXPECT_EQ(chunks[2].type, "IEND");
-
-    Bytes raw = Inflate(chunks[1].data);
-    ASSERT_EQ(raw.size(), std::size_t(h * (1 + w * 4)));
-    for (int y = 0; y < h; ++y) {
-        EXPECT_EQ(raw[static_cast<std::size_t>(y * (1 + w * 4))], 0) << "no filter on row " << y;
-        for (int i = 0; i < w * 4; ++i)
-            EXPECT_EQ(raw[static_cast<std::size_t>(y * (1 + w * 4) + 1 + i)], rgba[static_cast<std::size_t>(y * w * 4 + i)]);
-    }
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            for (int c = 0; c < 4; ++c) rgba.push_back(static_cast<std::uint8_t>(x * 37 + y * 101 + c * 59));
+    return rgba;
 }
 
-TEST(PngWriterTest, LargeImagesSplitIntoSeveralStoredBlocks) {
-    const int w = 200, h = 100;  // 80,100 bytes of scanlines: two blocks
-    Bytes rgba(static_cast<std::size_t>(w * h * 4), 0x5A);
-    Bytes png = plat::EncodePng(w, h, rgba);
-    std::vector<Chunk> chunks = ReadChunks(png);
-    ASSERT_EQ(chunks.size(), 3u);
-    EXPECT_EQ(Inflate(chunks[1].data).size(), std::size_t(h * (1 + w * 4)));
+struct SizeCase {
+    const char* name;
+    int width, height;
+};
+
+void PrintTo(const SizeCase& c, std::ostream* os) { *os << c.width << " x " << c.height; }
+
+class PngRoundTrip : public testing::TestWithParam<SizeCase> {};
+
+TEST_P(PngRoundTrip, DecodesToTheSamePixelsTopRowFirst) {
+    const SizeCase& c = GetParam();
+    Bytes rgba = Pattern(c.width, c.height);
+    Decoded d = Decode(plat::EncodePng(c.width, c.height, rgba));
+    ASSERT_EQ(d.width, c.width);
+    ASSERT_EQ(d.height, c.height);
+    EXPECT_EQ(d.rgba, rgba);
 }
+
+INSTANTIATE_TEST_SUITE_P(Sizes, PngRoundTrip,
+                         testing::Values(SizeCase{"OnePixel", 1, 1}, SizeCase{"Wide", 7, 2}, SizeCase{"Tall", 2, 9},
+                                         SizeCase{"Larger", 96, 64}),
+                         [](const testing::TestParamInfo<SizeCase>& p) { return std::string(p.param.name); });
 
 TEST(PngWriterTest, RefusesAnImageWithoutEnoughPixels) {
     EXPECT_TRUE(plat::EncodePng(2, 2, Bytes(15)).empty());
+    EXPECT_FALSE(plat::EncodePng(2, 2, Bytes(16)).empty());
     EXPECT_TRUE(plat::EncodePng(0, 2, Bytes(16)).empty());
+    EXPECT_TRUE(plat::EncodePng(2, -1, Bytes(16)).empty());
+}
+
+TEST(PngWriterTest, WritesAFileThatDecodesAndReportsAFolderThatIsNotThere) {
+    const auto dir = std::filesystem::path(testing::TempDir()) / "glz_png_writer";
+    std::filesystem::create_directories(dir);
+    const auto file = dir / "shot.png";
+    Bytes rgba = Pattern(5, 3);
+    ASSERT_TRUE(plat::WritePng(file, 5, 3, rgba));
+    std::ifstream in(file, std::ios::binary);
+    Bytes png{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    EXPECT_EQ(Decode(png).rgba, rgba);
+
+    EXPECT_FALSE(plat::WritePng(dir / "no_such_folder" / "shot.png", 5, 3, rgba));
+    EXPECT_FALSE(std::filesystem::exists(dir / "no_such_folder"));
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace
