@@ -147,7 +147,7 @@ bool ReadTouch(const Json& j, Touch& t, std::string& error) {
     for (const char* axis : {"x", "y"}) {
         if (!Coordinate(j.at(axis), axis[0] == 'x' ? t.position.x : t.position.y)) {
             error = std::string("touch \"") + axis + "\" " + Excerpt(j.at(axis)) +
-                    " is not a position (pixels, within a million of the screen)";
+                    " is not a position (screen pixels, -1e6 to 1e6)";
             return false;
         }
     }
@@ -298,7 +298,7 @@ bool ReadFrame(std::string_view line, std::uint64_t& frame, InputFrame& data, st
         if (name == "frame") continue;
         if (name == "mouse") {
             ok = ReadVec2(value, out.mousePosition);
-            if (!ok) error = "\"mouse\" must be [x, y], in pixels within a million of the screen";
+            if (!ok) error = "\"mouse\" must be [x, y], in screen pixels from -1e6 to 1e6";
         } else if (name == "buttons") {
             ok = ReadTransitions(value, "buttons", out.mouseButtons, ButtonIndex, error);
         } else if (name == "keys") {

@@ -24,7 +24,7 @@ inline constexpr std::size_t kMaxLineBytes = 64 * 1024;
 inline constexpr int kMaxDepth = 8;
 // Frame numbers run from 0 to kMaxFrame: 24 hours at 60 frames a second.
 inline constexpr std::uint64_t kMaxFrame = 24ull * 60 * 60 * 60 - 1;
-// Positions are screen pixels; a finger or mouse a million pixels off the screen is damage.
+// Positions are screen pixels; a finger or mouse a million pixels away is damage.
 inline constexpr double kMaxCoordinate = 1e6;
 
 std::string HeaderLine();
