@@ -281,6 +281,7 @@ TEST_F(InputFileTest, BadFilesNameTheLineAndWhatIsWrong) {
         {header + "{\"frame\":0,\"keys\":{\"held\":" + Nested(7) + "}}\n", "line 2", "nested more than 8"},
         {header + "{\"frame\":0}\n{\"frame\":1,\"mouse\":[1,2]" + std::string(15'000'000, ' ') + "}\n", "line 3",
          "longer than 65536 bytes"},
+        {header + "# " + std::string(70'000, 'c') + "\n{\"frame\":0}\n", "line 2", "longer than 65536 bytes"},
         {header + "{\"frame\":0,\"keys\":{\"held\":[\"" + std::string(50'000, 'Q') + "\"]}}\n", "line 2",
          "unknown key \"QQQQ"},
         {header + "{\"frame\":0,\"" + std::string(50'000, 'w') + "\":1}\n", "line 2", "unknown member \"www"},
