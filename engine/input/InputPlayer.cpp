@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <istream>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -17,6 +18,23 @@ bool Skipped(const std::string& line) {
     return first == std::string::npos || line[first] == '#';
 }
 
+// std::getline, except that it keeps at most one byte more than a line may hold, so a line
+// of many megabytes is refused without being read whole. The caller refuses the line, so the
+// rest of it is left unread. Returns false at the end of the file.
+bool ReadLine(std::istream& in, std::string& text) {
+    using Traits = std::istream::traits_type;
+    text.clear();
+    std::streambuf& buffer = *in.rdbuf();
+    bool any = false;
+    for (auto c = buffer.sbumpc(); !Traits::eq_int_type(c, Traits::eof()); c = buffer.sbumpc()) {
+        any = true;
+        if (Traits::to_char_type(c) == '\n') return true;
+        text.push_back(Traits::to_char_type(c));
+        if (text.size() > input_file::kMaxLineBytes) return true;
+    }
+    return any;
+}
+
 }  // namespace
 
 bool InputPlayer::Open(const std::filesystem::path& path) {
@@ -29,19 +47,22 @@ bool InputPlayer::Open(const std::filesystem::path& path) {
         Log::Error("InputPlayer: cannot read " + path.string() + "; check the path");
         return false;
     }
-    auto fail = [&](int lineNo, const std::string& why) {
-        Log::Error("InputPlayer: " + path.string() + " line " + std::to_string(std::max(lineNo, 1)) + ": " + why);
+    auto fail = [&](std::uint64_t lineNo, const std::string& why) {
+        Log::Error("InputPlayer: " + path.string() + " line " + std::to_string(std::max<std::uint64_t>(lineNo, 1)) +
+                   ": " + why);
         lines_.clear();
         return false;
     };
     std::string text;
-    int lineNo = 0;
+    std::uint64_t lineNo = 0;
     bool header = false;
     InputFrame previous;
-    while (std::getline(in, text)) {
+    while (ReadLine(in, text)) {
         ++lineNo;
-        if (Skipped(text)) continue;
         std::string error;
+        // Refused before the comment test too, since the rest of the line is never read.
+        if (!input_file::CheckLength(text, error)) return fail(lineNo, error);
+        if (Skipped(text)) continue;
         if (!header) {
             if (!input_file::ReadHeader(text, error)) return fail(lineNo, error);
             header = true;

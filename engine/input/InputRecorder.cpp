@@ -23,6 +23,13 @@ bool InputRecorder::Open(const std::filesystem::path& path) {
 
 void InputRecorder::Record(const InputState& input) {
     if (!out_.is_open()) return;
+    if (frame_ > input_file::kMaxFrame) {
+        // A replay refuses frame numbers past this, so the file ends here and stays readable.
+        Log::Warning("InputRecorder: " + path_.string() + " holds 24 hours of input, the most a recording can; "
+                     "recording stopped");
+        Close();
+        return;
+    }
     const InputFrame& now = input.Current();
     // The first frame is written whatever it holds, so a replay starts from the same mouse.
     lastWritten_ = frame_ == 0 || !(now == last_.Continued());

@@ -12,7 +12,8 @@ class InputState;
 // Writes each frame's input to a file (format in InputFile.h), to be replayed by InputPlayer.
 // Call Record once per frame after the platform has fed the input state. Frames are counted
 // from 0 at Open; frames that only continue the one before are not written, except the last
-// one, which Close writes so a replay knows how long the recording ran.
+// one, which Close writes so a replay knows how long the recording ran. A recording stops
+// (with a warning) after input_file::kMaxFrame, the last frame a replay reads.
 class InputRecorder {
 public:
     InputRecorder() = default;

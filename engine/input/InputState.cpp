@@ -1,6 +1,7 @@
 #include "engine/input/InputState.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace eng {
 
@@ -13,6 +14,8 @@ void Press(ButtonState& b, bool held) {
 }
 
 bool Leaving(TouchPhase p) { return p == TouchPhase::Ended || p == TouchPhase::Canceled; }
+
+bool Finite(Vec2 p) { return std::isfinite(p.x) && std::isfinite(p.y); }
 
 }  // namespace
 
@@ -30,7 +33,11 @@ void InputState::SetMouseButton(int button, bool held) {
     if (button >= 0 && button < kMouseButtonCount) Press(current_.mouseButtons[button], held);
 }
 
-void InputState::SetMousePosition(Vec2 position) { current_.mousePosition = position; }
+// A position that is not a number would spread NaN through every drag and distance computed
+// from it, and could not be recorded; the last good one stands.
+void InputState::SetMousePosition(Vec2 position) {
+    if (Finite(position)) current_.mousePosition = position;
+}
 
 void InputState::SetTouch(int fingerId, Vec2 position, TouchPhase phase) {
     auto& touches = current_.touches;
@@ -38,10 +45,10 @@ void InputState::SetTouch(int fingerId, Vec2 position, TouchPhase phase) {
                            [fingerId](const Touch& t) { return t.fingerId == fingerId; });
     if (it == touches.end()) {
         // A finger we have not seen: whatever the platform says, it starts now.
-        if (!Leaving(phase)) touches.push_back({fingerId, position, TouchPhase::Began});
+        if (!Leaving(phase) && Finite(position)) touches.push_back({fingerId, position, TouchPhase::Began});
         return;
     }
-    it->position = position;
+    if (Finite(position)) it->position = position;  // a bad position still lets the finger go
     if (phase == TouchPhase::Began && Leaving(it->phase)) {
         it->phase = TouchPhase::Began;  // lifted and put down again within one frame
     } else if (Leaving(it->phase) || it->phase == TouchPhase::Began) {

@@ -27,6 +27,8 @@ public:
     // Reports a finger. Began adds it (or restarts an ended one), Moved and Stationary update
     // it, Ended and Canceled mark it as leaving: it still counts this frame and is gone in
     // the next. A finger that began this frame keeps reading Began even if it also moved.
+    // A position that is not finite is ignored: the mouse and the finger keep their last one,
+    // and a finger first reported that way is not added.
     void SetTouch(int fingerId, Vec2 position, TouchPhase phase);
     // Replaces the whole current frame (replays).
     void SetFrame(const InputFrame& frame) { current_ = frame; }

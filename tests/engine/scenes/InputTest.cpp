@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -93,6 +94,29 @@ TEST(InputState, TouchesBeginMoveStandStillAndLeaveAfterEnding) {
     EXPECT_EQ(in.GetTouch(5).fingerId, -1) << "out of range reads as an empty touch";
     in.SetTouch(9, {0, 0}, P::Ended);  // the end of a finger never seen: ignored
     EXPECT_EQ(in.TouchCount(), 1);
+}
+
+TEST(InputState, PositionsThatAreNotFiniteAreIgnored) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    InputState in;
+    in.BeginFrame();
+    in.SetMousePosition({1, 2});
+    in.SetMousePosition({nan, 3});
+    in.SetMouse({4, -inf}, true);
+    EXPECT_EQ(in.MousePosition(), Vec2(1, 2));
+    EXPECT_TRUE(in.GetMouseButtonDown(0)) << "the button still counts";
+
+    in.SetTouch(4, {inf, 0}, TouchPhase::Began);
+    EXPECT_EQ(in.TouchCount(), 0) << "a finger first seen nowhere is not added";
+    in.SetTouch(5, {10, 20}, TouchPhase::Began);
+    in.BeginFrame();
+    in.SetTouch(5, {nan, nan}, TouchPhase::Moved);
+    EXPECT_EQ(in.GetTouch(0).position, Vec2(10, 20));
+    in.BeginFrame();
+    in.SetTouch(5, {0, inf}, TouchPhase::Ended);
+    EXPECT_EQ(in.GetTouch(0).phase, TouchPhase::Ended) << "a finger must still be able to leave";
+    EXPECT_EQ(in.GetTouch(0).position, Vec2(10, 20));
 }
 
 // Reads the back key from Update, as the player controller does.
@@ -203,6 +227,16 @@ TEST_F(InputFileTest, AHandWrittenFileNeedsOnlyTheFramesThatChange) {
     EXPECT_EQ(in.MousePosition(), Vec2(10, 20)) << "a line without \"mouse\" keeps the position";
 }
 
+// A touch of finger `id` at x = `x`, and a frame line with that one touch.
+std::string TouchJson(const std::string& id, const std::string& x) {
+    return "{\"id\":" + id + ",\"x\":" + x + ",\"y\":2,\"phase\":\"began\"}";
+}
+std::string TouchLine(const std::string& id, const std::string& x) {
+    return "{\"frame\":0,\"touches\":[" + TouchJson(id, x) + "]}";
+}
+// `depth` lists, each inside the one before: [[[...]]].
+std::string Nested(std::size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); }
+
 TEST_F(InputFileTest, BadFilesNameTheLineAndWhatIsWrong) {
     const std::string header = "{\"glazumo-input\":1}\n";
     struct Case {
@@ -224,15 +258,45 @@ TEST_F(InputFileTest, BadFilesNameTheLineAndWhatIsWrong) {
         {header + "{\"frame\":0,\"touches\":[{\"x\":1}]}\n", "line 2", "a touch needs"},
         {header + "{\"frame\":0,\"mouse\":\"left\"}\n", "line 2", "[x, y]"},
         {header + "{\"frame\":0,\"wheel\":3}\n", "line 2", "unknown member \"wheel\""},
+        // Numbers a frame cannot hold: refused, never wrapped or turned into infinity.
+        {"{\"glazumo-input\":4294967297}\n", "line 1", "version 4294967297"},
+        {header + "{\"frame\":0,\"buttons\":{\"held\":[4294967296]}}\n", "line 2", "mouse button 4294967296"},
+        {header + "{\"frame\":0,\"buttons\":{\"held\":[-1]}}\n", "line 2", "mouse button -1"},
+        {header + TouchLine("4294967296", "1") + "\n", "line 2", "touch id 4294967296"},
+        {header + TouchLine("-1", "1") + "\n", "line 2", "touch id -1"},
+        {header + TouchLine("0", "1e39") + "\n", "line 2", "\"x\" 1e+39 is not a position"},
+        {header + TouchLine("0", "-1000001") + "\n", "line 2", "\"x\" -1000001"},
+        {header + "{\"frame\":0,\"mouse\":[0,1e39]}\n", "line 2", "\"mouse\" must be [x, y]"},
+        {header + "{\"frame\":18446744073709551615}\n", "line 2", "frame 18446744073709551615 is past"},
+        {header + "{\"frame\":5184000}\n", "line 2", "frame 5184000 is past"},
+        {header + "{\"frame\":0,\"touches\":[" + TouchJson("3", "1") + "," + TouchJson("3", "2") + "]}\n", "line 2",
+         "touch id 3 appears twice"},
+        // Values that would take the reader's stack or memory: refused before they are parsed.
+        {header + "{\"frame\":0,\"touches\":" + Nested(30000) + "}\n", "line 2", "nested more than"},
+        {header + "{\"frame\":0,\"keys\":{\"held\":" + Nested(30000) + "}}\n", "line 2", "nested more than"},
+        {header + "{\"frame\":0,\"buttons\":{\"up\":" + Nested(30000) + "}}\n", "line 2", "nested more than"},
+        // The line and "keys" are objects, "held" the first of six lists: 8 deep, the most a
+        // line may nest, so the entry is read and refused as a key.
+        {header + "{\"frame\":0,\"keys\":{\"held\":" + Nested(6) + "}}\n", "line 2", "unknown key (a list)"},
+        {header + "{\"frame\":0,\"keys\":{\"held\":" + Nested(7) + "}}\n", "line 2", "nested more than 8"},
+        {header + "{\"frame\":0}\n{\"frame\":1,\"mouse\":[1,2]" + std::string(15'000'000, ' ') + "}\n", "line 3",
+         "longer than 65536 bytes"},
+        {header + "# " + std::string(70'000, 'c') + "\n{\"frame\":0}\n", "line 2", "longer than 65536 bytes"},
+        {header + "{\"frame\":0,\"keys\":{\"held\":[\"" + std::string(50'000, 'Q') + "\"]}}\n", "line 2",
+         "unknown key \"QQQQ"},
+        {header + "{\"frame\":0,\"" + std::string(50'000, 'w') + "\":1}\n", "line 2", "unknown member \"www"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
+        SCOPED_TRACE(c.why);
         WriteFile(c.text);
         test::LogCapture log;
         InputPlayer player;
         EXPECT_FALSE(player.Open(path));
         EXPECT_TRUE(log.ErrorContains(std::string(c.where) + ":", c.why)) << (log.errors.empty() ? "" : log.errors[0]);
         EXPECT_TRUE(log.ErrorContains(path.string()));
+        EXPECT_EQ(log.errors.size(), 1u);
+        for (const std::string& e : log.errors)
+            EXPECT_LT(e.size(), path.string().size() + 250) << "quote a short excerpt, never the value";
         InputState in;
         EXPECT_FALSE(player.Feed(in));
     }
@@ -240,6 +304,54 @@ TEST_F(InputFileTest, BadFilesNameTheLineAndWhatIsWrong) {
     InputPlayer player;
     EXPECT_FALSE(player.Open(path.string() + ".absent"));
     EXPECT_TRUE(log.ErrorContains("cannot read"));
+}
+
+TEST_F(InputFileTest, TheLargestValuesARecordingCanHoldAreRead) {
+    // One line of exactly the longest length, with every number at the edge of its range;
+    // then the last frame a recording can hold.
+    std::string line = "{\"frame\":0,\"mouse\":[-1000000,1000000],\"buttons\":{\"held\":[2]},"
+                       "\"touches\":[{\"id\":2147483647,\"x\":1000000,\"y\":-1e6,\"phase\":\"began\"}],"
+                       "\"keys\":{\"held\":[\"Escape\"]}}";
+    line.insert(line.size() - 1, 65536 - line.size(), ' ');
+    ASSERT_EQ(line.size(), 65536u);
+    WriteFile("{\"glazumo-input\":1}\n" + line + "\n{\"frame\":5183999}\n");
+    test::LogCapture log;
+    InputPlayer player;
+    ASSERT_TRUE(player.Open(path)) << (log.errors.empty() ? "" : log.errors[0]);
+    InputState in;
+    in.BeginFrame();
+    ASSERT_TRUE(player.Feed(in));
+    EXPECT_EQ(in.MousePosition(), Vec2(-1e6f, 1e6f));
+    EXPECT_TRUE(in.GetMouseButtonDown(2));
+    EXPECT_TRUE(in.GetKeyDown(Key::Escape));
+    ASSERT_EQ(in.TouchCount(), 1);
+    EXPECT_EQ(in.GetTouch(0), (Touch{2147483647, {1e6f, -1e6f}, TouchPhase::Began}));
+    EXPECT_FALSE(player.Finished());
+}
+
+TEST_F(InputFileTest, ARecordingStopsAtTheLastFrameAReplayReads) {
+    const std::uint64_t frames = 24ull * 60 * 60 * 60;  // 24 hours at 60 frames a second
+    InputState in;
+    {
+        test::LogCapture log;
+        InputRecorder rec;
+        ASSERT_TRUE(rec.Open(path));
+        in.BeginFrame();
+        in.SetKey(Key::Space, true);
+        rec.Record(in);
+        in.BeginFrame();  // Space stays held: the later frames only continue this one
+        for (std::uint64_t f = 1; f < frames + 5; ++f) rec.Record(in);
+        EXPECT_EQ(rec.FramesRecorded(), frames);
+        EXPECT_FALSE(rec.IsOpen());
+        ASSERT_EQ(log.other.size(), 1u);
+        EXPECT_NE(log.other[0].find("recording stopped"), std::string::npos) << log.other[0];
+    }
+    InputPlayer player;
+    ASSERT_TRUE(player.Open(path));
+    std::ifstream file(path);
+    std::string line, last;
+    while (std::getline(file, line)) last = line;
+    EXPECT_NE(last.find("\"frame\":" + std::to_string(frames - 1)), std::string::npos) << last;
 }
 
 TEST(JoystickState, DragIsScaledByTheRadiusAndClampedToTheCircle) {
