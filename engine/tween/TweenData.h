@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 
 #include "engine/math/Quat.h"
 #include "engine/math/Vec3.h"
@@ -15,6 +16,13 @@ namespace eng {
 struct TweenLerp {
     Vec3 from, to;
     std::uint8_t axis = 0;
+};
+
+// A float value: its start, its end and its setter (which the system keeps in blocks that
+// never move, so the tween can call it straight from here).
+struct TweenFloat {
+    float from, to;
+    const std::function<void(float)>* setter;
 };
 
 // The parameters of the other kinds; the others are never read. They live in a pool beside
@@ -47,9 +55,9 @@ union TweenParams {
 };
 
 // One tween as the system stores it: plain data, updated in place in one array in start
-// order. Straight blends (moves, scales, values; a float value in the x of `lerp`) are whole
-// here, apart from a value's setter; rotations, punches and shakes keep their parameters in
-// the pool (`params`).
+// order. Straight blends (moves, scales, values) and float values are whole here, apart from
+// a value's setter; rotations, punches and shakes keep their parameters in the pool
+// (`params`).
 // Callbacks and getters live in a side table (TweenExtras), so the hot array holds no
 // std::function and costs little to move when finished tweens are swept out.
 struct TweenData {
@@ -61,13 +69,16 @@ struct TweenData {
     float duration = 0;
     float elapsed = 0;
     std::uint32_t extras = kNoExtras;
-    std::uint32_t params = kNone;  // the pool entry, or the setter of a FloatValue
+    std::uint32_t params = kNone;  // the pool entry, or the setter's slot of a FloatValue
     TweenKind kind = TweenKind::Move;
     Ease ease = kDefaultEase;
     bool started = false;      // start values read
     bool presetStart = false;  // start given by the caller (scale-from)
     bool dead = false;         // finished or killed; swept out at the end of the update
-    TweenLerp lerp;
+    union {
+        TweenLerp lerp{};
+        TweenFloat value;  // FloatValue
+    };
 };
 
 }  // namespace eng

@@ -163,9 +163,10 @@ Tween TweenSystem::To(GameObject owner, std::function<float()> get, std::functio
     }
     TweenData* t = Add(owner, TweenKind::FloatValue, seconds);
     if (!t) return {};
-    t->lerp.to.x = end;
+    t->value.to = end;
     t->params = floatSetters_.Take();
     floatSetters_[t->params] = std::move(set);
+    t->value.setter = &floatSetters_[t->params];
     ExtrasOf(*t).getFloat = std::move(get);
     return HandleOf(*t);
 }

@@ -34,10 +34,10 @@ inline void TweenSystem::StepFloat(std::size_t i, float dt) {
     }
     t.elapsed += dt;
     const bool done = t.elapsed + kEndSlack >= t.duration;
-    const float from = t.lerp.from.x, to = t.lerp.to.x;
+    const float from = t.value.from, to = t.value.to;
     const float v = done ? to : from + (to - from) * Evaluate(t.ease, t.elapsed / t.duration);
     // Game code: it may start tweens and so move the array; t is not used past this call.
-    floatSetters_[t.params](v);
+    (*t.value.setter)(v);
     if (done) Complete(i);
 }
 
@@ -82,7 +82,7 @@ void TweenSystem::Begin(std::size_t i, GameObject obj) {
     }
     if (tweens_[i].kind == TweenKind::FloatValue) {
         float start = extras_[tweens_[i].extras].getFloat();
-        tweens_[i].lerp.from.x = start;
+        tweens_[i].value.from = start;
         tweens_[i].started = true;
         return;
     }
@@ -151,9 +151,9 @@ void TweenSystem::TakeOverRest(std::size_t i) {
 void TweenSystem::Apply(std::size_t i, GameObject obj, float e, bool done) {
     const TweenData& t = tweens_[i];
     if (t.kind == TweenKind::FloatValue) {
-        const float from = t.lerp.from.x, to = t.lerp.to.x;
+        const float from = t.value.from, to = t.value.to;
         float v = done ? to : from + (to - from) * e;
-        floatSetters_[t.params](v);  // game code: the arrays may move
+        (*t.value.setter)(v);  // game code: the arrays may move
         return;
     }
     const auto& l = t.lerp;
