@@ -214,13 +214,14 @@ std::size_t Scheduler::RunningCount(const Behaviour& owner) const {
 
 // --- Frame passes ------------------------------------------------------------------------
 
-// Seconds and wait-until; a next-frame wait is tested in the pass itself.
+// Seconds and wait-until, the owner's state included; a next-frame wait is tested in the pass
+// itself. A wait-until's test is game code, so it is not asked for an owner on its way out.
 bool Scheduler::ReadyLater(std::size_t i, std::uint64_t frame, double now) {
     using K = WaitState::Kind;
     const Run& r = runs_[i];
     if (frame <= r.frame) return false;
-    if (r.kind == K::Seconds) return Time::Reached(now, r.due);
-    if (r.kind != K::Until) return false;
+    if (r.kind == K::Seconds) return Time::Reached(now, r.due) && OwnerSteps(r);
+    if (r.kind != K::Until || !OwnerSteps(r)) return false;
     const std::function<bool()>& test = r.handle.promise().wait.until;
     if (!test) return true;
     // The test is game code: while it runs, a stop must not destroy the frame it lives in.
@@ -262,9 +263,10 @@ void Scheduler::ResumeWhere(bool endOfFrame) {
     for (std::size_t i = 0; i < n; ++i) {
         if (i + kAhead < n) __builtin_prefetch(runs_[i + kAhead].owner);
         const Run& r = runs_[i];
-        const bool ready = endOfFrame ? r.kind == K::EndOfFrame
-                                      : (r.kind == K::Frame ? frame > r.frame : ReadyLater(i, frame, now));
-        if (ready && OwnerSteps(runs_[i])) Resume(i, frame, now);
+        const bool ready = endOfFrame       ? r.kind == K::EndOfFrame && OwnerSteps(r)
+                           : r.kind == K::Frame ? frame > r.frame && OwnerSteps(r)
+                                                : ReadyLater(i, frame, now);
+        if (ready) Resume(i, frame, now);
         if (!runs_[i].handle) continue;
         if (kept != i) MoveRun(i, kept);
         ++kept;

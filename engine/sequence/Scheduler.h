@@ -40,6 +40,8 @@ public:
     SequenceHandle Start(Behaviour& owner, Routine routine, std::string_view name = {});
     void Stop(SequenceHandle h);
     void StopNamed(const Behaviour& owner, std::string_view name);
+    // The world calls this when the owner's object is deactivated and before it frees the
+    // owner: a run never outlives its behaviour.
     void StopAll(const Behaviour& owner);
     bool IsRunning(SequenceHandle h) const;
     std::size_t RunningCount(const Behaviour& owner) const;

@@ -206,6 +206,24 @@ TEST_F(Sequences, WaitUntilResumesOnTheFirstFrameTheTestHolds) {
     EXPECT_EQ(w->done, 1);
 }
 
+TEST_F(Sequences, NoWaitIsTestedOrEndedOnceItsOwnersDestructionIsAsked) {
+    int asked = 0;
+    auto* w = obj.AddComponent<Waiter>();
+    bool never = false;
+    w->flag = &never;
+    w->StartCoroutine(w->Run());
+    seq->StartCoroutine(seq->Steps(0.02f));
+    w->StartCoroutine([](int* n) -> Routine {
+        co_await WaitUntil{[n] { return ++*n > 0; }};
+        ++*n;
+    }(&asked));
+    world.Destroy(obj);
+    Frames(1);  // the flush at the end of this frame ends them all
+    EXPECT_EQ(asked, 0);
+    EXPECT_EQ(log, (CallLog{"begin"}));
+    EXPECT_EQ(world.Sequences().RunningCount(), 0u);
+}
+
 }  // namespace
 }  // namespace eng::test
 
