@@ -314,8 +314,13 @@ TEST(SequenceStops, StoppingDuringAFrameKeepsEveryOtherRunInStep) {
         w.world.Frame(kStep);
         EXPECT_EQ(w.log, k.twoFrames);
         EXPECT_EQ(w.world.Sequences().RunningCount(), k.runningAfter);
-        EXPECT_EQ(w.world.Sequences().RunningCount(*w.one) + w.world.Sequences().RunningCount(*w.two),
-                  k.runningAfter);
+        // Each owner's own count agrees with its handles (c's owner may be gone by now).
+        auto running = [&](const char* label) { return w.world.Sequences().IsRunning(w.runs[label]) ? 1u : 0u; };
+        EXPECT_EQ(running("a") + running("b") + running("c") + running("d"), k.runningAfter);
+        EXPECT_EQ(w.world.Sequences().RunningCount(*w.one), running("a") + running("b"));
+        if (w.second.IsValid()) {
+            EXPECT_EQ(w.world.Sequences().RunningCount(*w.two), running("c") + running("d"));
+        }
     }
 }
 
