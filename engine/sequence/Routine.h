@@ -7,14 +7,13 @@
 
 namespace eng {
 
-class Scheduler;
-
-// What a suspended sequence waits for.
+// What a suspended sequence waits for. An awaitable records only the kind and its length; the
+// scheduler, which knows the frame and the time of the resume that led to the wait, turns that
+// into a due time and a starting frame as soon as the sequence suspends.
 struct WaitState {
-    enum class Kind { Start, Seconds, Frame, EndOfFrame, Until, Finished };
+    enum class Kind : std::uint8_t { Start, Seconds, Frame, EndOfFrame, Until, Finished };
     Kind kind = Kind::Start;
-    double due = 0;             // Seconds: scaled time at which to resume
-    std::uint64_t frame = 0;    // frame in which the wait began; a wait lasts at least one frame
+    float seconds = 0;            // Seconds: length of the wait in scaled time
     std::function<bool()> until;  // Until: resume on the first frame the test holds
 };
 
@@ -25,7 +24,6 @@ struct WaitState {
 class Routine {
 public:
     struct promise_type {
-        Scheduler* scheduler = nullptr;
         WaitState wait;
         Routine get_return_object() {
             return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
@@ -60,40 +58,31 @@ private:
     Handle handle_;
 };
 
-double SchedulerNow(const Scheduler* s);
-std::uint64_t SchedulerFrame(const Scheduler* s);
-
 // Awaitables. Each records what the sequence waits for in its promise.
 struct Wait {
     float seconds = 0;
     constexpr Wait() = default;
     constexpr explicit Wait(float s) : seconds(s) {}
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::Handle h) const {
-        auto& p = h.promise();
-        p.wait.kind = WaitState::Kind::Seconds;
-        p.wait.due = SchedulerNow(p.scheduler) + seconds;
-        p.wait.frame = SchedulerFrame(p.scheduler);
+    void await_suspend(Routine::Handle h) const noexcept {
+        h.promise().wait.kind = WaitState::Kind::Seconds;
+        h.promise().wait.seconds = seconds;
     }
     void await_resume() const noexcept {}
 };
 
 struct NextFrame {
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::Handle h) const {
-        auto& p = h.promise();
-        p.wait.kind = WaitState::Kind::Frame;
-        p.wait.frame = SchedulerFrame(p.scheduler);
+    void await_suspend(Routine::Handle h) const noexcept {
+        h.promise().wait.kind = WaitState::Kind::Frame;
     }
     void await_resume() const noexcept {}
 };
 
 struct EndOfFrame {
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::Handle h) const {
-        auto& p = h.promise();
-        p.wait.kind = WaitState::Kind::EndOfFrame;
-        p.wait.frame = SchedulerFrame(p.scheduler);
+    void await_suspend(Routine::Handle h) const noexcept {
+        h.promise().wait.kind = WaitState::Kind::EndOfFrame;
     }
     void await_resume() const noexcept {}
 };
@@ -103,10 +92,8 @@ struct WaitUntil {
     std::function<bool()> test;
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h) {
-        auto& p = h.promise();
-        p.wait.kind = WaitState::Kind::Until;
-        p.wait.frame = SchedulerFrame(p.scheduler);
-        p.wait.until = std::move(test);
+        h.promise().wait.kind = WaitState::Kind::Until;
+        h.promise().wait.until = std::move(test);
     }
     void await_resume() const noexcept {}
 };

@@ -9,16 +9,89 @@
 
 namespace eng {
 
-double SchedulerNow(const Scheduler* s) { return s ? s->Now() : 0.0; }
-std::uint64_t SchedulerFrame(const Scheduler* s) { return s ? s->Frame() : 0; }
+namespace {
+std::uint64_t SerialOf(std::uint32_t slot, std::uint32_t generation) {
+    return (static_cast<std::uint64_t>(generation) << 32) | slot;
+}
+}  // namespace
 
 Scheduler::~Scheduler() {
-    for (auto& s : sequences_)
-        if (s->handle) s->handle.destroy();
+    // A frame's locals may call back in while they are destroyed; each record reads as ended
+    // before its frame goes.
+    inPass_ = true;
+    passEnd_ = runs_.size();
+    for (std::size_t i = 0; i < runs_.size(); ++i) {
+        Routine::Handle h = std::exchange(runs_[i].handle, {});
+        if (h) h.destroy();
+    }
 }
 
 double Scheduler::Now() const { return world_.GetTime().time; }
 std::uint64_t Scheduler::Frame() const { return world_.GetTime().frameCount; }
+
+// --- Slots and the owners' lists ---------------------------------------------------------
+
+std::uint32_t Scheduler::TakeSlot() {
+    if (!freeSlots_.empty()) {
+        std::uint32_t s = freeSlots_.back();
+        freeSlots_.pop_back();
+        return s;
+    }
+    slots_.emplace_back();
+    return static_cast<std::uint32_t>(slots_.size() - 1);
+}
+
+Scheduler::OwnerRuns* Scheduler::RunsOf(ComponentId owner) {
+    return const_cast<OwnerRuns*>(std::as_const(*this).RunsOf(owner));
+}
+
+const Scheduler::OwnerRuns* Scheduler::RunsOf(ComponentId owner) const {
+    if (owner.index >= owners_.size()) return nullptr;
+    const OwnerRuns& o = owners_[owner.index];
+    return o.generation == owner.generation && o.count > 0 ? &o : nullptr;
+}
+
+void Scheduler::Link(std::uint32_t slot) {
+    const ComponentId owner = slots_[slot].owner;
+    if (owner.index >= owners_.size()) owners_.resize(owner.index + 1);
+    if (owners_[owner.index].generation != owner.generation) {
+        // Runs left by an earlier component in this place belong to nobody: end them.
+        while (owners_[owner.index].count > 0) StopSlot(owners_[owner.index].first);
+        owners_[owner.index] = OwnerRuns{owner.generation};
+    }
+    OwnerRuns& o = owners_[owner.index];
+    Slot& s = slots_[slot];
+    s.prev = o.last;
+    s.next = kNone;
+    s.linked = true;
+    if (o.last != kNone) slots_[o.last].next = slot;
+    else o.first = slot;
+    o.last = slot;
+    ++o.count;
+}
+
+void Scheduler::Unlink(std::uint32_t slot) {
+    Slot& s = slots_[slot];
+    if (!s.linked) return;
+    OwnerRuns& o = owners_[s.owner.index];
+    if (s.prev != kNone) slots_[s.prev].next = s.next;
+    else o.first = s.next;
+    if (s.next != kNone) slots_[s.next].prev = s.prev;
+    else o.last = s.prev;
+    s.prev = s.next = kNone;
+    s.linked = false;
+    --o.count;
+}
+
+std::uint32_t Scheduler::SlotOf(SequenceHandle h) const {
+    const auto slot = static_cast<std::uint32_t>(h.serial & 0xFFFFFFFFu);
+    const auto generation = static_cast<std::uint32_t>(h.serial >> 32);
+    if (slot >= slots_.size()) return kNone;
+    const Slot& s = slots_[slot];
+    return s.generation == generation && s.run != kNone ? slot : kNone;
+}
+
+// --- Starting and ending runs ------------------------------------------------------------
 
 SequenceHandle Scheduler::Start(Behaviour& owner, Routine routine, std::string_view name) {
     Routine::Handle h = routine.Release();
@@ -30,104 +103,193 @@ SequenceHandle Scheduler::Start(Behaviour& owner, Routine routine, std::string_v
         h.destroy();
         return {};
     }
-    h.promise().scheduler = this;
-    auto seq = std::make_unique<Sequence>();
-    seq->serial = ++lastSerial_;
-    seq->owner = owner.Id();
-    seq->name = std::string(name);
-    seq->handle = h;
-    Sequence& s = *seq;
-    sequences_.push_back(std::move(seq));
-    SequenceHandle result{s.serial};
-    Resume(s);  // the code before the first wait runs inside the start call
+    const std::uint32_t slot = TakeSlot();
+    Slot& s = slots_[slot];
+    s.owner = owner.Id();
+    s.name.assign(name.data(), name.size());
+    s.run = static_cast<std::uint32_t>(runs_.size());
+    const SequenceHandle result{SerialOf(slot, s.generation)};
+    Link(slot);
+    Run& r = runs_.emplace_back();
+    r.handle = h;
+    r.owner = &owner;
+    r.slot = slot;
+    ++running_;
+    ++starting_;
+    Resume(runs_.size() - 1);  // the code before the first wait runs inside the start call
+    --starting_;
     return result;
 }
 
-void Scheduler::Resume(Sequence& s) {
-    s.running = true;
-    s.handle.resume();
-    s.running = false;
-    if (s.handle.done() || s.stopped) {
-        s.handle.destroy();
-        s.handle = {};
-        needsCollect_ = true;
+// Keeps the count of runs waiting for the end of the frame, so a frame with none skips that pass.
+inline void Scheduler::SetKind(Run& r, WaitState::Kind kind) {
+    if (kind == r.kind) return;
+    endOfFrameWaits_ -= r.kind == WaitState::Kind::EndOfFrame;
+    endOfFrameWaits_ += kind == WaitState::Kind::EndOfFrame;
+    r.kind = kind;
+}
+
+// Runs one stretch of the sequence, then records what it waits for, or ends it. The record
+// is reached by index throughout: the stretch may start sequences, which may move the array.
+// The wait began in the frame of this resume, at its time.
+inline void Scheduler::Resume(std::size_t i, std::uint64_t frame, double now) {
+    const Routine::Handle h = runs_[i].handle;
+    runs_[i].running = true;
+    h.resume();
+    Run& r = runs_[i];
+    r.running = false;
+    if (r.stopped || h.done()) {
+        End(i);
+        return;
     }
+    const WaitState& w = h.promise().wait;
+    SetKind(r, w.kind);
+    r.frame = frame;
+    if (w.kind == WaitState::Kind::Seconds) r.due = now + w.seconds;
+}
+
+void Scheduler::Resume(std::size_t i) {
+    const Time& t = world_.GetTime();
+    Resume(i, t.frameCount, t.time);
+}
+
+// Frees the run's slot and record at once, and last its frame: destroying the frame runs the
+// destructors of its locals, which may call back into the scheduler.
+void Scheduler::End(std::size_t i) {
+    Run& r = runs_[i];
+    const Routine::Handle h = std::exchange(r.handle, {});
+    const std::uint32_t slot = r.slot;
+    SetKind(r, WaitState::Kind::Finished);
+    Unlink(slot);
+    Slot& s = slots_[slot];
+    s.run = kNone;
+    s.name.clear();
+    ++s.generation;
+    freeSlots_.push_back(slot);
+    if (!r.stopped) --running_;  // a stopped run stopped counting when it was stopped
+    while (runs_.size() > passEnd_ && !runs_.back().handle) runs_.pop_back();
+    h.destroy();
+}
+
+void Scheduler::StopSlot(std::uint32_t slot) {
+    const std::uint32_t run = slots_[slot].run;
+    Unlink(slot);
+    if (runs_[run].running) {
+        runs_[run].stopped = true;  // destroyed when it next suspends
+        --running_;
+        return;
+    }
+    End(run);
 }
 
 void Scheduler::Stop(SequenceHandle h) {
-    for (auto& s : sequences_) {
-        if (s->serial != h.serial || !s->handle) continue;
-        if (s->running) {
-            s->stopped = true;  // destroyed when it next suspends
-        } else {
-            s->handle.destroy();
-            s->handle = {};
-            needsCollect_ = true;
-        }
-    }
+    const std::uint32_t slot = SlotOf(h);
+    if (slot != kNone && !runs_[slots_[slot].run].stopped) StopSlot(slot);
 }
 
 void Scheduler::StopNamed(const Behaviour& owner, std::string_view name) {
-    for (auto& s : sequences_)
-        if (s->owner == owner.Id() && s->name == name && s->handle) Stop({s->serial});
+    // From the head again after each stop: ending a run may end others of this owner.
+    for (;;) {
+        const OwnerRuns* o = RunsOf(owner.Id());
+        std::uint32_t s = o ? o->first : kNone;
+        while (s != kNone && slots_[s].name != name) s = slots_[s].next;
+        if (s == kNone) return;
+        StopSlot(s);
+    }
 }
 
 void Scheduler::StopAll(const Behaviour& owner) {
-    for (std::size_t i = 0; i < sequences_.size(); ++i) {
-        Sequence& s = *sequences_[i];
-        if (s.owner == owner.Id() && s.handle) Stop({s.serial});
-    }
+    while (const OwnerRuns* o = RunsOf(owner.Id())) StopSlot(o->first);
 }
 
 bool Scheduler::IsRunning(SequenceHandle h) const {
-    for (auto& s : sequences_)
-        if (s->serial == h.serial) return s->handle && !s->stopped;
-    return false;
+    const std::uint32_t slot = SlotOf(h);
+    return slot != kNone && !runs_[slots_[slot].run].stopped;
 }
 
 std::size_t Scheduler::RunningCount(const Behaviour& owner) const {
-    return static_cast<std::size_t>(std::count_if(sequences_.begin(), sequences_.end(), [&](auto& s) {
-        return s->owner == owner.Id() && s->handle && !s->stopped;
-    }));
+    const OwnerRuns* o = RunsOf(owner.Id());
+    return o ? o->count : 0;
 }
 
-bool Scheduler::Ready(const Sequence& s, bool endOfFrame) const {
-    const WaitState& w = s.handle.promise().wait;
+// --- Frame passes ------------------------------------------------------------------------
+
+// Seconds and wait-until, the owner's state included; a next-frame wait is tested in the pass
+// itself. A wait-until's test is game code, so it is not asked for an owner on its way out.
+bool Scheduler::ReadyLater(std::size_t i, std::uint64_t frame, double now) {
     using K = WaitState::Kind;
-    if (endOfFrame) return w.kind == K::EndOfFrame;
-    switch (w.kind) {
-        case K::Seconds: return Frame() > w.frame && Time::Reached(Now(), w.due);
-        case K::Frame: return Frame() > w.frame;
-        case K::Until: return Frame() > w.frame && (!w.until || w.until());
-        default: return false;
+    const Run& r = runs_[i];
+    if (frame <= r.frame) return false;
+    if (r.kind == K::Seconds) return Time::Reached(now, r.due) && OwnerSteps(r);
+    if (r.kind != K::Until || !OwnerSteps(r)) return false;
+    const std::function<bool()>& test = r.handle.promise().wait.until;
+    if (!test) return true;
+    // The test is game code: while it runs, a stop must not destroy the frame it lives in.
+    runs_[i].running = true;
+    const bool holds = test();
+    runs_[i].running = false;
+    if (runs_[i].stopped) {
+        End(i);
+        return false;
     }
+    return holds;
 }
 
+// Destroy is deferred: a behaviour whose destruction is asked for takes no further steps,
+// and its runs end at the flush.
+bool Scheduler::OwnerSteps(const Run& r) const { return !r.owner->DestroyRequested(); }
+
+void Scheduler::MoveRun(std::size_t from, std::size_t to) {
+    runs_[to] = runs_[from];
+    slots_[runs_[to].slot].run = static_cast<std::uint32_t>(to);
+}
+
+// Walks the runs present when the pass began, resuming those whose wait is over, and closes
+// the gaps of ended runs on the way. Runs started during the pass (appended past its end)
+// keep their order behind the others and first resume in a later pass.
 void Scheduler::ResumeWhere(bool endOfFrame) {
-    const std::size_t n = sequences_.size();
+    using K = WaitState::Kind;
+    // A stretch that steps the world must not walk the runs again: the records it would move
+    // are still in use by the pass or the start below it.
+    if (inPass_ || starting_ > 0) return;
+    inPass_ = true;
+    const Time& t = world_.GetTime();
+    const std::uint64_t frame = t.frameCount;
+    const double now = t.time;
+    const std::size_t n = runs_.size();
+    passEnd_ = n;
+    std::size_t kept = 0;
+    constexpr std::size_t kAhead = 4;  // owners are read from all over memory: fetch early
     for (std::size_t i = 0; i < n; ++i) {
-        Sequence& s = *sequences_[i];
-        if (!s.handle || s.running || s.stopped) continue;
-        Component* owner = world_.ResolveComponent(s.owner);
-        if (!owner || owner->DestroyRequested()) continue;
-        if (Ready(s, endOfFrame)) Resume(s);
+        if (i + kAhead < n) __builtin_prefetch(runs_[i + kAhead].owner);
+        const Run& r = runs_[i];
+        const bool ready = endOfFrame       ? r.kind == K::EndOfFrame && OwnerSteps(r)
+                           : r.kind == K::Frame ? frame > r.frame && OwnerSteps(r)
+                                                : ReadyLater(i, frame, now);
+        if (ready) Resume(i, frame, now);
+        if (!runs_[i].handle) continue;
+        if (kept != i) MoveRun(i, kept);
+        ++kept;
     }
-    Collect();
+    for (std::size_t i = n; i < runs_.size(); ++i) {
+        if (!runs_[i].handle) continue;
+        if (kept != i) MoveRun(i, kept);
+        ++kept;
+    }
+    runs_.resize(kept);
+    passEnd_ = 0;
+    inPass_ = false;
 }
 
 void Scheduler::ResumeFrameWaits() { ResumeWhere(false); }
-void Scheduler::ResumeEndOfFrame() { ResumeWhere(true); }
-
-void Scheduler::Collect() {
-    if (!needsCollect_) return;
-    std::erase_if(sequences_, [](const auto& s) { return !s->handle; });
-    needsCollect_ = false;
+void Scheduler::ResumeEndOfFrame() {
+    if (endOfFrameWaits_ > 0) ResumeWhere(true);
 }
 
 // --- Delayed calls --------------------------------------------------------------------
 
 void Scheduler::Invoke(Behaviour& owner, std::string name, float seconds) {
-    invokes_.push_back({++lastSerial_, owner.Id(), std::move(name), Now() + std::max(0.0f, seconds)});
+    invokes_.push_back({++lastInvoke_, owner.Id(), std::move(name), Now() + std::max(0.0f, seconds)});
 }
 
 bool Scheduler::IsInvoking(const Behaviour& owner, std::string_view name) const {
@@ -143,21 +305,22 @@ void Scheduler::CancelInvokes(const Behaviour& owner) {
 // waits for the next frame. The owner's object may be inactive: the call still runs.
 void Scheduler::RunDueInvokes() {
     if (invokes_.empty()) return;
-    std::vector<DelayedCall> due;
     const double now = Now();
-    std::erase_if(invokes_, [&](const DelayedCall& d) {
-        if (!Time::Reached(now, d.due)) return false;
-        due.push_back(d);
-        return true;
-    });
-    std::sort(due.begin(), due.end(), [](const DelayedCall& a, const DelayedCall& b) {
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < invokes_.size(); ++i) {
+        if (Time::Reached(now, invokes_[i].due)) dueInvokes_.push_back(std::move(invokes_[i]));
+        else if (kept++ != i) invokes_[kept - 1] = std::move(invokes_[i]);
+    }
+    invokes_.erase(invokes_.begin() + static_cast<std::ptrdiff_t>(kept), invokes_.end());
+    std::sort(dueInvokes_.begin(), dueInvokes_.end(), [](const DelayedCall& a, const DelayedCall& b) {
         return a.due != b.due ? a.due < b.due : a.serial < b.serial;
     });
-    for (const DelayedCall& d : due) {
+    for (const DelayedCall& d : dueInvokes_) {
         auto* b = dynamic_cast<Behaviour*>(world_.ResolveComponent(d.owner));
         if (!b || b->DestroyRequested()) continue;
         b->CallByName(d.name);
     }
+    dueInvokes_.clear();
 }
 
 }  // namespace eng

@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,9 +10,12 @@
 namespace eng {
 
 class Behaviour;
+class Component;
 class World;
 
-// Names one run of a timed sequence; a finished or stopped run reads as not running.
+// Names one run of a timed sequence; a finished or stopped run reads as not running. The
+// value is opaque: a slot of the scheduler and that slot's generation, so a handle of a run
+// that ended never names the run that later reuses its slot.
 struct SequenceHandle {
     std::uint64_t serial = 0;
     explicit operator bool() const { return serial != 0; }
@@ -21,7 +23,13 @@ struct SequenceHandle {
 
 // Runs the timed sequences and delayed calls of one world, on the main thread only.
 // Sequences are resumed in the order they were started; a run that is stopped while it is
-// executing finishes its current stretch and is destroyed at its next wait.
+// executing finishes its current stretch and is destroyed at its next wait. Any other run
+// that ends (finished, stopped, its owner gone) is destroyed at once.
+//
+// Each run keeps what the frame loop reads (its coroutine, owner, wait kind, due time and
+// frame) in one array in start order, so a frame pass walks memory in a line; names and the
+// links to the other runs of the same owner live in a slot table beside it, so stopping by
+// handle, by owner or by name touches only the runs concerned.
 class Scheduler {
 public:
     explicit Scheduler(World& world) : world_(world) {}
@@ -32,10 +40,12 @@ public:
     SequenceHandle Start(Behaviour& owner, Routine routine, std::string_view name = {});
     void Stop(SequenceHandle h);
     void StopNamed(const Behaviour& owner, std::string_view name);
+    // The world calls this when the owner's object is deactivated and before it frees the
+    // owner: a run never outlives its behaviour.
     void StopAll(const Behaviour& owner);
     bool IsRunning(SequenceHandle h) const;
     std::size_t RunningCount(const Behaviour& owner) const;
-    std::size_t RunningCount() const { return sequences_.size(); }
+    std::size_t RunningCount() const { return running_; }
 
     // Calls the owner's method `name` from its method table after `seconds` of game time.
     // A later request never cancels an earlier one.
@@ -52,13 +62,37 @@ public:
     std::uint64_t Frame() const;
 
 private:
-    struct Sequence {
-        std::uint64_t serial;
+    static constexpr std::uint32_t kNone = 0xFFFFFFFFu;
+
+    // The hot record of one run, in start order. A record whose handle is none has ended; the
+    // next frame pass closes the gap it leaves.
+    struct Run {
+        Routine::Handle handle;
+        // The world ends a behaviour's runs before it frees the behaviour, so this stays
+        // valid while the run lives; it saves a lookup by id on every resume.
+        const Component* owner = nullptr;
+        double due = 0;           // Seconds: scaled time at which to resume
+        std::uint64_t frame = 0;  // frame in which the wait began; a wait lasts at least one
+        std::uint32_t slot = kNone;
+        WaitState::Kind kind = WaitState::Kind::Start;
+        bool running = false;  // its code is executing now
+        bool stopped = false;  // stopped while running: destroyed when it next suspends
+    };
+    // The cold side of a run, at a stable index: where its record is, its name, and its place
+    // in its owner's list. A free slot has no record.
+    struct Slot {
+        std::uint32_t generation = 1;
+        std::uint32_t run = kNone;
+        std::uint32_t prev = kNone, next = kNone;  // the owner's runs that are not stopped
+        bool linked = false;
         ComponentId owner;
         std::string name;
-        Routine::Handle handle;
-        bool running = false;
-        bool stopped = false;
+    };
+    // The runs of one behaviour that are not stopped, by the behaviour's component index.
+    struct OwnerRuns {
+        std::uint32_t generation = 0;
+        std::uint32_t first = kNone, last = kNone;
+        std::uint32_t count = 0;
     };
     struct DelayedCall {
         std::uint64_t serial;
@@ -67,16 +101,37 @@ private:
         double due;
     };
 
-    void Resume(Sequence& s);
-    void Collect();
-    bool Ready(const Sequence& s, bool endOfFrame) const;
+    std::uint32_t TakeSlot();
+    void Link(std::uint32_t slot);
+    void Unlink(std::uint32_t slot);
+    OwnerRuns* RunsOf(ComponentId owner);
+    const OwnerRuns* RunsOf(ComponentId owner) const;
+    std::uint32_t SlotOf(SequenceHandle h) const;  // kNone unless it names a live run
+    void StopSlot(std::uint32_t slot);
+    void Resume(std::size_t run);
+    void Resume(std::size_t run, std::uint64_t frame, double now);
+    void End(std::size_t run);
+    void SetKind(Run& r, WaitState::Kind kind);
+    bool ReadyLater(std::size_t run, std::uint64_t frame, double now);
+    bool OwnerSteps(const Run& r) const;
     void ResumeWhere(bool endOfFrame);
+    void MoveRun(std::size_t from, std::size_t to);
 
     World& world_;
-    std::vector<std::unique_ptr<Sequence>> sequences_;
+    std::vector<Run> runs_;
+    std::vector<Slot> slots_;
+    std::vector<std::uint32_t> freeSlots_;
+    std::vector<OwnerRuns> owners_;
+    std::size_t running_ = 0;
+    std::size_t endOfFrameWaits_ = 0;  // records waiting for the end of the frame
+    // While a frame pass walks runs_[0, passEnd_), only records past it may be dropped.
+    std::size_t passEnd_ = 0;
+    bool inPass_ = false;
+    int starting_ = 0;  // starts whose first stretch is running
+
     std::vector<DelayedCall> invokes_;
-    std::uint64_t lastSerial_ = 0;
-    bool needsCollect_ = false;
+    std::vector<DelayedCall> dueInvokes_;  // kept between frames, so a frame allocates nothing
+    std::uint64_t lastInvoke_ = 0;
 };
 
 }  // namespace eng

@@ -18,7 +18,8 @@ enum class TweenKind : std::uint8_t {
     PunchRotation,  // local rotation, as Euler degrees
     ShakePosition,  // local position
     ShakeScale,     // local scale
-    Value,          // a float or Vec3 through a getter and a setter
+    Value,          // a Vec3 through a getter and a setter
+    FloatValue,     // a float through a getter and a setter
 };
 
 }  // namespace eng

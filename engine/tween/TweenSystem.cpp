@@ -37,37 +37,37 @@ TweenData* TweenSystem::Add(GameObject target, TweenKind kind, float seconds) {
 Tween TweenSystem::Move(GameObject target, Vec3 to, float seconds) {
     TweenData* t = Add(target, TweenKind::Move, seconds);
     if (!t) return {};
-    t->params.lerp.to = to;
+    t->lerp.to = to;
     return HandleOf(*t);
 }
 
 Tween TweenSystem::MoveAxis(GameObject target, std::uint8_t axis, float to, float seconds) {
     TweenData* t = Add(target, TweenKind::MoveAxis, seconds);
     if (!t) return {};
-    t->params.lerp.axis = axis;
-    t->params.lerp.to.x = to;
+    t->lerp.axis = axis;
+    t->lerp.to.x = to;
     return HandleOf(*t);
 }
 
 Tween TweenSystem::MoveLocal(GameObject target, Vec3 to, float seconds) {
     TweenData* t = Add(target, TweenKind::MoveLocal, seconds);
     if (!t) return {};
-    t->params.lerp.to = to;
+    t->lerp.to = to;
     return HandleOf(*t);
 }
 
 Tween TweenSystem::Scale(GameObject target, Vec3 to, float seconds) {
     TweenData* t = Add(target, TweenKind::Scale, seconds);
     if (!t) return {};
-    t->params.lerp.to = to;
+    t->lerp.to = to;
     return HandleOf(*t);
 }
 
 Tween TweenSystem::ScaleFrom(GameObject target, Vec3 from, float seconds) {
     TweenData* t = Add(target, TweenKind::Scale, seconds);
     if (!t) return {};
-    t->params.lerp.to = target.LocalScale();
-    t->params.lerp.from = from;
+    t->lerp.to = target.LocalScale();
+    t->lerp.from = from;
     t->presetStart = true;
     target.SetLocalScale(from);
     return HandleOf(*t);
@@ -76,16 +76,16 @@ Tween TweenSystem::ScaleFrom(GameObject target, Vec3 from, float seconds) {
 Tween TweenSystem::RotateTo(GameObject target, Quat to, float seconds) {
     TweenData* t = Add(target, TweenKind::RotateTo, seconds);
     if (!t) return {};
-    t->params.rotate = {};
-    t->params.rotate.to = UnitRotation(to);
+    ParamsOf(*t).rotate = {};
+    ParamsOf(*t).rotate.to = UnitRotation(to);
     return HandleOf(*t);
 }
 
 Tween TweenSystem::LocalRotateTo(GameObject target, Quat to, float seconds) {
     TweenData* t = Add(target, TweenKind::LocalRotateTo, seconds);
     if (!t) return {};
-    t->params.rotate = {};
-    t->params.rotate.to = UnitRotation(to);
+    ParamsOf(*t).rotate = {};
+    ParamsOf(*t).rotate.to = UnitRotation(to);
     return HandleOf(*t);
 }
 
@@ -98,10 +98,10 @@ Tween TweenSystem::RotateBy(GameObject target, Vec3 axis, float degrees, float s
     }
     TweenData* t = Add(target, TweenKind::RotateBy, seconds);
     if (!t) return {};
-    t->params.rotateBy = {};
-    t->params.rotateBy.axis = unit;
-    t->params.rotateBy.degrees = degrees;
-    t->params.rotateBy.selfSpace = space == RotateSpace::Self;
+    ParamsOf(*t).rotateBy = {};
+    ParamsOf(*t).rotateBy.axis = unit;
+    ParamsOf(*t).rotateBy.degrees = degrees;
+    ParamsOf(*t).rotateBy.selfSpace = space == RotateSpace::Self;
     return HandleOf(*t);
 }
 
@@ -109,10 +109,10 @@ Tween TweenSystem::PunchTween(TweenKind kind, GameObject target, Vec3 punch, flo
                               float vibrato, float elasticity) {
     TweenData* t = Add(target, kind, seconds);
     if (!t) return {};
-    t->params.punch = {};
-    t->params.punch.vector = punch;
-    t->params.punch.elasticity = mathf::Clamp01(elasticity);
-    t->params.punch.swings = tweenmath::SwingCount(vibrato, t->duration);
+    ParamsOf(*t).punch = {};
+    ParamsOf(*t).punch.vector = punch;
+    ParamsOf(*t).punch.elasticity = mathf::Clamp01(elasticity);
+    ParamsOf(*t).punch.swings = tweenmath::SwingCount(vibrato, t->duration);
     return HandleOf(*t);
 }
 
@@ -136,9 +136,9 @@ Tween TweenSystem::ShakeTween(TweenKind kind, GameObject target, Vec3 strength, 
     TweenData* t = Add(target, kind, seconds);
     if (!t) return {};
     Vec3 bounds{std::fabs(strength.x), std::fabs(strength.y), std::fabs(strength.z)};
-    t->params.shake = {};
+    ParamsOf(*t).shake = {};
     // Seeds come from a counter of this world's shakes, so a run repeats exactly.
-    t->params.shake.state.Begin(bounds, tweenmath::SwingCount(vibrato, t->duration), randomness,
+    ParamsOf(*t).shake.state.Begin(bounds, tweenmath::SwingCount(vibrato, t->duration), randomness,
                                 fadeOut, shakeSeeds_++);
     return HandleOf(*t);
 }
@@ -157,10 +157,18 @@ Tween TweenSystem::ShakeScale(GameObject target, Vec3 strength, float seconds, f
 
 Tween TweenSystem::To(GameObject owner, std::function<float()> get, std::function<void(float)> set,
                       float end, float seconds) {
-    if (!get || !set) return {};
-    return To(
-        owner, [g = std::move(get)] { return Vec3{g(), 0, 0}; },
-        [s = std::move(set)](Vec3 v) { s(v.x); }, Vec3{end, 0, 0}, seconds);
+    if (!get || !set) {
+        Log::Warning("Tween To: pass both a getter and a setter");
+        return {};
+    }
+    TweenData* t = Add(owner, TweenKind::FloatValue, seconds);
+    if (!t) return {};
+    t->value.to = end;
+    t->params = floatSetters_.Take();
+    floatSetters_[t->params] = std::move(set);
+    t->value.setter = &floatSetters_[t->params];
+    ExtrasOf(*t).getFloat = std::move(get);
+    return HandleOf(*t);
 }
 
 Tween TweenSystem::To(GameObject owner, std::function<Vec3()> get, std::function<void(Vec3)> set,
@@ -171,11 +179,25 @@ Tween TweenSystem::To(GameObject owner, std::function<Vec3()> get, std::function
     }
     TweenData* t = Add(owner, TweenKind::Value, seconds);
     if (!t) return {};
-    t->params.lerp.to = end;
+    t->lerp.to = end;
     TweenExtras& x = ExtrasOf(*t);
     x.get = std::move(get);
     x.set = std::move(set);
     return HandleOf(*t);
+}
+
+TweenParams& TweenSystem::ParamsOf(TweenData& t) {
+    if (t.params == TweenData::kNone) {
+        if (!freeParams_.empty()) {
+            t.params = freeParams_.back();
+            freeParams_.pop_back();
+            params_[t.params] = TweenParams{};
+        } else {
+            t.params = static_cast<std::uint32_t>(params_.size());
+            params_.emplace_back();
+        }
+    }
+    return params_[t.params];
 }
 
 TweenExtras& TweenSystem::ExtrasOf(TweenData& t) {

@@ -10,6 +10,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/RotateSpace.h"
+#include "engine/tween/StableSlots.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenData.h"
 #include "engine/tween/TweenExtras.h"
@@ -101,22 +102,27 @@ private:
     TweenData* Find(std::uint64_t serial);
     const TweenData* Find(std::uint64_t serial) const;
     TweenExtras& ExtrasOf(TweenData& t);
+    TweenParams& ParamsOf(TweenData& t);  // takes a pool entry on first use
     void MarkDead(TweenData& t);
     bool TargetAlive(const TweenData& t) const;
 
     // The update, by step (TweenSystemUpdate.cpp). Value getters and setters are game code
     // that may start tweens and so move the array: past such a call, tweens go by index.
     void Step(std::size_t index, float dt);
+    void StepFloat(std::size_t index, float dt);
     void Begin(std::size_t index, GameObject obj);
     void TakeOverRest(std::size_t index);
-    void Apply(TweenData& t, GameObject obj, float eased, bool done);
-    void ApplyRotation(TweenData& t, GameObject obj, float eased, bool done);
-    void ApplyEffect(TweenData& t, GameObject obj, float eased, bool done);
+    void Apply(std::size_t index, GameObject obj, float eased, bool done);
+    void ApplyRotation(const TweenData& t, GameObject obj, float eased, bool done);
+    void ApplyEffect(const TweenData& t, GameObject obj, float eased, bool done);
     void Complete(std::size_t index);
     void Sweep();
 
     World& world_;
     std::vector<TweenData> tweens_;
+    std::vector<TweenParams> params_;
+    std::vector<std::uint32_t> freeParams_;
+    StableSlots<std::function<void(float)>> floatSetters_;
     // A deque keeps a running callback or setter in place while it starts more tweens.
     std::deque<TweenExtras> extras_;
     std::vector<std::uint32_t> freeExtras_;

@@ -19,17 +19,38 @@ constexpr float kEndSlack = 1e-5f;
 float& Axis(Vec3& v, std::uint8_t axis) { return axis == 0 ? v.x : (axis == 1 ? v.y : v.z); }
 
 // Rotate-by's end, exact: whole turns are dropped, so 360 degrees ends on the start itself.
-Quat RotateByEnd(const TweenData::RotateByParams& r) {
+Quat RotateByEnd(const TweenParams::RotateBy& r) {
     Quat turn = Quat::AngleAxis(std::fmod(r.degrees, 360.0f), r.axis);
     return r.selfSpace ? r.from * turn : turn * r.from;
 }
 }  // namespace
 
+// The common UI case, kept short: a started float value, eased and handed to its setter.
+inline void TweenSystem::StepFloat(std::size_t i, float dt) {
+    TweenData& t = tweens_[i];
+    if (!GameObject(&world_, t.target).IsValid()) {
+        MarkDead(t);  // the owner is gone: stop silently, no completion
+        return;
+    }
+    t.elapsed += dt;
+    const bool done = t.elapsed + kEndSlack >= t.duration;
+    const float from = t.value.from, to = t.value.to;
+    const float v = done ? to : from + (to - from) * Evaluate(t.ease, t.elapsed / t.duration);
+    // Game code: it may start tweens and so move the array; t is not used past this call.
+    (*t.value.setter)(v);
+    if (done) Complete(i);
+}
+
 void TweenSystem::Update(float dt) {
     if (!(dt > 0)) dt = 0;
     // Tweens started from here on (by completions) wait for the next frame.
     const std::size_t count = tweens_.size();
-    for (std::size_t i = 0; i < count; ++i) Step(i, dt);
+    for (std::size_t i = 0; i < count; ++i) {
+        const TweenData& t = tweens_[i];
+        if (t.dead) continue;
+        if (t.kind == TweenKind::FloatValue && t.started) StepFloat(i, dt);
+        else Step(i, dt);
+    }
     Sweep();
 }
 
@@ -48,31 +69,41 @@ void TweenSystem::Step(std::size_t i, float dt) {
     t.elapsed += dt;
     const bool done = t.elapsed + kEndSlack >= t.duration;
     const float eased = done ? 1.0f : Evaluate(t.ease, t.elapsed / t.duration);
-    Apply(t, obj, eased, done);  // last use of t: a value setter may move the array
+    Apply(i, obj, eased, done);  // a value setter may move the array: t is not used after
     if (done) Complete(i);
 }
 
 void TweenSystem::Begin(std::size_t i, GameObject obj) {
     if (tweens_[i].kind == TweenKind::Value) {
-        Vec3 start = extras_[tweens_[i].extras].get();
-        tweens_[i].params.lerp.from = start;
+        Vec3 start = extras_[tweens_[i].extras].get();  // game code: the arrays may move
+        tweens_[i].lerp.from = start;
+        tweens_[i].started = true;
+        return;
+    }
+    if (tweens_[i].kind == TweenKind::FloatValue) {
+        float start = extras_[tweens_[i].extras].getFloat();
+        tweens_[i].value.from = start;
         tweens_[i].started = true;
         return;
     }
     TweenData& t = tweens_[i];
     t.started = true;
-    auto& p = t.params;
+    auto& l = t.lerp;
     switch (t.kind) {
-        case TweenKind::Move: p.lerp.from = obj.Position(); break;
+        case TweenKind::Move: l.from = obj.Position(); return;
         case TweenKind::MoveAxis: {
             Vec3 pos = obj.Position();
-            p.lerp.from.x = Axis(pos, p.lerp.axis);
-            break;
+            l.from.x = Axis(pos, l.axis);
+            return;
         }
-        case TweenKind::MoveLocal: p.lerp.from = obj.LocalPosition(); break;
+        case TweenKind::MoveLocal: l.from = obj.LocalPosition(); return;
         case TweenKind::Scale:
-            if (!t.presetStart) p.lerp.from = obj.LocalScale();
-            break;
+            if (!t.presetStart) l.from = obj.LocalScale();
+            return;
+        default: break;
+    }
+    auto& p = params_[t.params];
+    switch (t.kind) {
         case TweenKind::RotateTo: p.rotate.from = obj.Rotation(); break;
         case TweenKind::LocalRotateTo: p.rotate.from = obj.LocalRotation(); break;
         case TweenKind::RotateBy:
@@ -87,7 +118,7 @@ void TweenSystem::Begin(std::size_t i, GameObject obj) {
             break;
         case TweenKind::ShakePosition: p.shake.start = obj.LocalPosition(); break;
         case TweenKind::ShakeScale: p.shake.start = obj.LocalScale(); break;
-        case TweenKind::Value: break;
+        default: break;
     }
     TakeOverRest(i);
 }
@@ -105,18 +136,27 @@ void TweenSystem::TakeOverRest(std::size_t i) {
     for (std::size_t j = 0; j < i; ++j) {
         TweenData& old = tweens_[j];
         if (old.dead || !old.started || old.kind != t.kind || !(old.target == t.target)) continue;
+        TweenParams& mine = params_[t.params];
+        const TweenParams& theirs = params_[old.params];
         if (punch) {
-            t.params.punch.start = old.params.punch.start;
-            t.params.punch.startRotation = old.params.punch.startRotation;
+            mine.punch.start = theirs.punch.start;
+            mine.punch.startRotation = theirs.punch.startRotation;
         } else {
-            t.params.shake.start = old.params.shake.start;
+            mine.shake.start = theirs.shake.start;
         }
         MarkDead(old);
     }
 }
 
-void TweenSystem::Apply(TweenData& t, GameObject obj, float e, bool done) {
-    const auto& l = t.params.lerp;
+void TweenSystem::Apply(std::size_t i, GameObject obj, float e, bool done) {
+    const TweenData& t = tweens_[i];
+    if (t.kind == TweenKind::FloatValue) {
+        const float from = t.value.from, to = t.value.to;
+        float v = done ? to : from + (to - from) * e;
+        (*t.value.setter)(v);  // game code: the arrays may move
+        return;
+    }
+    const auto& l = t.lerp;
     switch (t.kind) {
         case TweenKind::Move: obj.SetPosition(done ? l.to : LerpUnclamped(l.from, l.to, e)); return;
         case TweenKind::MoveAxis: {
@@ -132,9 +172,10 @@ void TweenSystem::Apply(TweenData& t, GameObject obj, float e, bool done) {
         case TweenKind::Scale: obj.SetLocalScale(done ? l.to : LerpUnclamped(l.from, l.to, e)); return;
         case TweenKind::Value: {
             Vec3 v = done ? l.to : LerpUnclamped(l.from, l.to, e);
-            extras_[t.extras].set(v);
+            extras_[t.extras].set(v);  // game code: the arrays may move
             return;
         }
+
         case TweenKind::RotateTo:
         case TweenKind::LocalRotateTo:
         case TweenKind::RotateBy: ApplyRotation(t, obj, e, done); return;
@@ -142,9 +183,9 @@ void TweenSystem::Apply(TweenData& t, GameObject obj, float e, bool done) {
     }
 }
 
-void TweenSystem::ApplyRotation(TweenData& t, GameObject obj, float e, bool done) {
+void TweenSystem::ApplyRotation(const TweenData& t, GameObject obj, float e, bool done) {
     if (t.kind == TweenKind::RotateBy) {
-        const auto& r = t.params.rotateBy;
+        const auto& r = params_[t.params].rotateBy;
         Quat q = r.to;
         if (!done) {
             // The angle itself is eased, not a blend of end rotations, so 360 is a full turn.
@@ -154,13 +195,13 @@ void TweenSystem::ApplyRotation(TweenData& t, GameObject obj, float e, bool done
         r.selfSpace ? obj.SetLocalRotation(q) : obj.SetRotation(q);
         return;
     }
-    const auto& r = t.params.rotate;
+    const auto& r = params_[t.params].rotate;
     Quat q = done ? r.to : tweenmath::SlerpUnclamped(r.from, r.to, e);
     t.kind == TweenKind::RotateTo ? obj.SetRotation(q) : obj.SetLocalRotation(q);
 }
 
-void TweenSystem::ApplyEffect(TweenData& t, GameObject obj, float e, bool done) {
-    auto& p = t.params;
+void TweenSystem::ApplyEffect(const TweenData& t, GameObject obj, float e, bool done) {
+    auto& p = params_[t.params];
     switch (t.kind) {
         case TweenKind::PunchPosition:
         case TweenKind::PunchScale: {
@@ -203,10 +244,16 @@ void TweenSystem::Complete(std::size_t i) {
 void TweenSystem::Sweep() {
     if (deadCount_ == 0) return;
     for (TweenData& t : tweens_) {
-        if (!t.dead || t.extras == TweenData::kNoExtras) continue;
-        extras_[t.extras] = TweenExtras{};
-        freeExtras_.push_back(t.extras);
-        t.extras = TweenData::kNoExtras;
+        if (!t.dead) continue;
+        if (t.extras != TweenData::kNoExtras) {
+            extras_[t.extras] = TweenExtras{};
+            freeExtras_.push_back(t.extras);
+            t.extras = TweenData::kNoExtras;
+        }
+        if (t.params == TweenData::kNone) continue;
+        if (t.kind == TweenKind::FloatValue) floatSetters_.Give(t.params);
+        else freeParams_.push_back(t.params);
+        t.params = TweenData::kNone;
     }
     // Stable, so start order (and so "the later tween wins") and the serial order survive.
     std::erase_if(tweens_, [](const TweenData& t) { return t.dead; });

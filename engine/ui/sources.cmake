@@ -2,6 +2,7 @@
 list(APPEND GLZ_ENGINE_SOURCES
   engine/ui/Canvas.cpp
   engine/ui/Image.cpp
+  engine/ui/LayoutGroup.cpp
   engine/ui/PressRouter.cpp
   engine/ui/RectTransform.cpp
   engine/ui/Slider.cpp

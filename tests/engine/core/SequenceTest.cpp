@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "engine/scene/World.h"
 #include "tests/engine/core/Recorder.h"
 
@@ -198,6 +204,219 @@ TEST_F(Sequences, WaitUntilResumesOnTheFirstFrameTheTestHolds) {
     ready = true;
     Frames(1);
     EXPECT_EQ(w->done, 1);
+}
+
+TEST_F(Sequences, NoWaitIsTestedOrEndedOnceItsOwnersDestructionIsAsked) {
+    int asked = 0;
+    auto* w = obj.AddComponent<Waiter>();
+    bool never = false;
+    w->flag = &never;
+    w->StartCoroutine(w->Run());
+    seq->StartCoroutine(seq->Steps(0.02f));
+    w->StartCoroutine([](int* n) -> Routine {
+        co_await WaitUntil{[n] { return ++*n > 0; }};
+        ++*n;
+    }(&asked));
+    world.Destroy(obj);
+    Frames(1);  // the flush at the end of this frame ends them all
+    EXPECT_EQ(asked, 0);
+    EXPECT_EQ(log, (CallLog{"begin"}));
+    EXPECT_EQ(world.Sequences().RunningCount(), 0u);
+}
+
+}  // namespace
+}  // namespace eng::test
+
+namespace eng::test {
+namespace {
+
+// Runs that act on each other while the scheduler walks them. Each stretch logs its label;
+// the run given an act performs it once, on its first stretch, and then logs "<label>!".
+class Crew : public Cloneable<Crew, Behaviour> {
+public:
+    static constexpr const char* kTypeName = "Crew";
+    CallLog* log = nullptr;
+    Routine Tick(std::string label, std::function<void()> act) {
+        for (;;) {
+            co_await NextFrame();
+            log->push_back(label);
+            if (!act) continue;
+            auto once = std::move(act);
+            act = nullptr;
+            once();
+            log->push_back(label + "!");
+        }
+    }
+};
+
+// Runs a, b on one owner and c on another, started in that order.
+struct CrewWorld {
+    World world;
+    CallLog log;
+    GameObject first = world.CreateObject("first"), second = world.CreateObject("second");
+    Crew* one = first.AddComponent<Crew>();
+    Crew* two = second.AddComponent<Crew>();
+    std::map<std::string, SequenceHandle> runs;
+    CrewWorld() { one->log = two->log = &log; }
+    void Start(Crew* c, const std::string& label, std::function<void()> act = {}) {
+        runs[label] = c->StartCoroutine(c->Tick(label, std::move(act)), label);
+    }
+};
+
+struct CrewCase {
+    const char* what;
+    const char* actor;  // the run that acts
+    std::function<void(CrewWorld&)> act;
+    CallLog twoFrames;
+    std::size_t runningAfter;
+};
+
+TEST(SequenceStops, StoppingDuringAFrameKeepsEveryOtherRunInStep) {
+    const std::vector<CrewCase> cases = {
+        {"a stops b by handle before b's turn", "a",
+         [](CrewWorld& w) { w.one->StopCoroutine(w.runs["b"]); },
+         {"a", "a!", "c", "a", "c"}, 2},
+        {"b stops a, which has had its turn", "b",
+         [](CrewWorld& w) { w.one->StopCoroutine(w.runs["a"]); },
+         {"a", "b", "b!", "c", "b", "c"}, 2},
+        {"a stops itself and finishes its stretch", "a",
+         [](CrewWorld& w) { w.one->StopCoroutine(w.runs["a"]); },
+         {"a", "a!", "b", "c", "b", "c"}, 2},
+        {"a stops every run of its owner, itself too", "a",
+         [](CrewWorld& w) { w.one->StopAllCoroutines(); },
+         {"a", "a!", "c", "c"}, 1},
+        {"c stops every run of the other owner", "c",
+         [](CrewWorld& w) { w.one->StopAllCoroutines(); },
+         {"a", "b", "c", "c!", "c"}, 1},
+        {"a stops b by name", "a",
+         [](CrewWorld& w) { w.one->StopCoroutine(std::string_view("b")); },
+         {"a", "a!", "c", "a", "c"}, 2},
+        {"a stops the name c on its own owner: c belongs to another", "a",
+         [](CrewWorld& w) { w.one->StopCoroutine(std::string_view("c")); },
+         {"a", "a!", "b", "c", "a", "b", "c"}, 3},
+        {"a destroys c's object: c takes no further turn", "a",
+         [](CrewWorld& w) { w.world.Destroy(w.second); },
+         {"a", "a!", "b", "a", "b"}, 2},
+        {"a hides c's object: c ends at once", "a",
+         [](CrewWorld& w) { w.second.SetActive(false); },
+         {"a", "a!", "b", "a", "b"}, 2},
+        {"a starts d: d first runs in the next frame, after the others", "a",
+         [](CrewWorld& w) { w.Start(w.two, "d"); },
+         {"a", "a!", "b", "c", "a", "b", "c", "d"}, 4},
+    };
+    for (const CrewCase& k : cases) {
+        SCOPED_TRACE(k.what);
+        CrewWorld w;
+        for (const char* label : {"a", "b"})
+            w.Start(w.one, label, label == std::string(k.actor) ? [&] { k.act(w); } : std::function<void()>{});
+        w.Start(w.two, "c", k.actor == std::string("c") ? [&] { k.act(w); } : std::function<void()>{});
+        w.world.Frame(kStep);
+        w.world.Frame(kStep);
+        EXPECT_EQ(w.log, k.twoFrames);
+        EXPECT_EQ(w.world.Sequences().RunningCount(), k.runningAfter);
+        // Each owner's own count agrees with its handles (c's owner may be gone by now).
+        auto running = [&](const char* label) { return w.world.Sequences().IsRunning(w.runs[label]) ? 1u : 0u; };
+        EXPECT_EQ(running("a") + running("b") + running("c") + running("d"), k.runningAfter);
+        EXPECT_EQ(w.world.Sequences().RunningCount(*w.one), running("a") + running("b"));
+        if (w.second.IsValid()) {
+            EXPECT_EQ(w.world.Sequences().RunningCount(*w.two), running("c") + running("d"));
+        }
+    }
+}
+
+// Notes when the coroutine frame holding it is freed (parameters live until then).
+struct Probe {
+    bool* freed;
+    explicit Probe(bool* f) : freed(f) {}
+    Probe(const Probe& o) : freed(o.freed) {}
+    Probe(Probe&& o) noexcept : freed(std::exchange(o.freed, nullptr)) {}
+    ~Probe() {
+        if (freed) *freed = true;
+    }
+};
+
+class Holder : public Cloneable<Holder, Behaviour> {
+public:
+    static constexpr const char* kTypeName = "Holder";
+    SequenceHandle self;
+    bool freedMidStretch = true;
+    Routine Hold(Probe p, int frames) {
+        for (int i = 0; i < frames; ++i) co_await NextFrame();
+        (void)p;
+    }
+    Routine StopSelf(Probe p, bool* flag) {
+        co_await NextFrame();
+        StopCoroutine(self);
+        freedMidStretch = *flag;  // the frame must outlive its current stretch
+        co_await NextFrame();
+        ADD_FAILURE() << "a stopped run went on past its wait";
+        (void)p;
+    }
+};
+
+TEST_F(Sequences, AnEndedRunIsFreedAtOnceAndNoLongerCounts) {
+    auto* h = obj.AddComponent<Holder>();
+    bool freed = false;
+
+    h->StartCoroutine(h->Hold(Probe(&freed), 0));  // ends inside the start call
+    EXPECT_TRUE(freed);
+    EXPECT_EQ(world.Sequences().RunningCount(), 0u);
+
+    freed = false;
+    SequenceHandle run = h->StartCoroutine(h->Hold(Probe(&freed), 100));
+    h->StopCoroutine(run);  // between frames
+    EXPECT_TRUE(freed);
+    EXPECT_EQ(world.Sequences().RunningCount(), 0u);
+    EXPECT_EQ(world.Sequences().RunningCount(*h), 0u);
+
+    freed = false;
+    h->StartCoroutine(h->Hold(Probe(&freed), 1));
+    Frames(1);  // finishes in the frame pass
+    EXPECT_TRUE(freed);
+    EXPECT_EQ(world.Sequences().RunningCount(), 0u);
+
+    freed = false;
+    h->self = h->StartCoroutine(h->StopSelf(Probe(&freed), &freed));
+    Frames(1);
+    EXPECT_FALSE(h->freedMidStretch);
+    EXPECT_TRUE(freed);
+    EXPECT_FALSE(world.Sequences().IsRunning(h->self));
+    EXPECT_EQ(world.Sequences().RunningCount(), 0u);
+}
+
+TEST_F(Sequences, AHandleNeverNamesTheRunThatTakesItsPlace) {
+    SequenceHandle old = seq->StartCoroutine(seq->Forever());
+    seq->StopCoroutine(old);
+    SequenceHandle next = seq->StartCoroutine(seq->Forever());
+    EXPECT_FALSE(world.Sequences().IsRunning(old));
+    seq->StopCoroutine(old);  // does nothing
+    EXPECT_TRUE(world.Sequences().IsRunning(next));
+    Frames(1);
+    EXPECT_EQ(log, (CallLog{"tick", "tick", "tick"}));
+}
+
+TEST(SequenceStops, GapsLeftByStopsKeepStartOrderAndHandles) {
+    CrewWorld w;
+    for (const char* label : {"t0", "t1", "t2", "t3", "t4"}) w.Start(w.one, label);
+    w.world.Frame(kStep);
+    w.one->StopCoroutine(w.runs["t1"]);
+    w.one->StopCoroutine(w.runs["t3"]);
+    w.Start(w.two, "t5");
+    w.log.clear();
+    w.world.Frame(kStep);  // closes the gaps
+    EXPECT_EQ(w.log, (CallLog{"t0", "t2", "t4", "t5"}));
+
+    // Each handle still reaches its own run after the records moved.
+    w.two->StopCoroutine(w.runs["t5"]);
+    w.one->StopCoroutine(w.runs["t2"]);
+    w.log.clear();
+    w.world.Frame(kStep);
+    EXPECT_EQ(w.log, (CallLog{"t0", "t4"}));
+    for (const char* label : {"t0", "t4"}) EXPECT_TRUE(w.world.Sequences().IsRunning(w.runs[label])) << label;
+    for (const char* label : {"t1", "t2", "t3", "t5"})
+        EXPECT_FALSE(w.world.Sequences().IsRunning(w.runs[label])) << label;
+    EXPECT_EQ(w.world.Sequences().RunningCount(*w.one), 2u);
+    EXPECT_EQ(w.world.Sequences().RunningCount(*w.two), 0u);
 }
 
 }  // namespace
