@@ -1,6 +1,7 @@
 #include "game/runner/FinishCalls.h"
 
 #include "engine/core/Log.h"
+#include "game/flow/GameManager.h"
 #include "game/state/GameConstants.h"
 
 std::function<void()> FinishCalls::onPopupPanel;
@@ -9,17 +10,30 @@ std::function<void()> FinishCalls::onWatchRewardPanel;
 std::function<void(const std::string&)> FinishCalls::onAnalytics;
 
 namespace {
-void Run(const std::function<void()>& hook, const char* panel) {
-    if (hook) hook();
-    else eng::Log::Info(std::string("Finish: ") + panel + " requested; no panel is plugged in.");
+// Without its panel, a request goes the way of the panel's skip button, so the level never
+// waits on a panel that is not there.
+void Run(const std::function<void()>& hook, const char* panel, const std::function<void()>& skip) {
+    if (hook) {
+        hook();
+        return;
+    }
+    eng::Log::Info(std::string("Finish: no ") + panel + " panel is plugged in; skipped.");
+    skip();
 }
+
+void ResumeRun() { GameConstants::IsPlayerMoving = true; }
 }  // namespace
 
 void FinishCalls::UpdateCoins(int x) { GameConstants::Instance().totalCash += x; }
 
-void FinishCalls::ShowPopupPanel() { Run(onPopupPanel, "better-shape offer"); }
-void FinishCalls::ShowReactPanel() { Run(onReactPanel, "reaction popup"); }
-void FinishCalls::ShowWatchRewardPanel() { Run(onWatchRewardPanel, "bonus-cones offer"); }
+void FinishCalls::ShowPopupPanel() { Run(onPopupPanel, "better-shape offer", ResumeRun); }
+void FinishCalls::ShowWatchRewardPanel() { Run(onWatchRewardPanel, "bonus-cones offer", ResumeRun); }
+
+void FinishCalls::ShowReactPanel() {
+    Run(onReactPanel, "reaction popup", [] {
+        if (GameManager* gm = GameManager::inst.Get()) gm->ScoreMultiplier();
+    });
+}
 
 void FinishCalls::TruckClaimed(int level) {
     const std::string line = "Truck_Level: Truck: Claimed (Level_" + std::to_string(level) + ")";

@@ -5,7 +5,9 @@
 // What the finish asks of the level flow that the gameplay manager does not carry yet: the
 // total cash counter, the better-shape offer, the reaction popup, the bonus-cones offer and
 // the truck's analytics. Each panel call runs its hook when one is plugged in (the level
-// flow's panels, or a test), and otherwise only notes the request in the development log.
+// flow's panels, or a test); with none, it notes the request in the development log and
+// does what the panel's skip button does: the better-shape and bonus-cones offers resume the
+// run, the reaction popup opens the win multiplier.
 class FinishCalls {
 public:
     // Pays x into the saved total cash at once (negative for spending).
