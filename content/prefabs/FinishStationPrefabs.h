@@ -11,6 +11,8 @@
 //       "Hand" (tag "Hand") -> "Fingers", so the hand is never the last transform of its tree
 //   child 3 "Flash", hidden, shown for a blink at the handover
 //   child 4 "Cannon", whose child 0 "Confetti" has a particle system
+// Stations stand at least 4 units apart along z: the next part of the stack must be in the
+// hand before the next pad comes.
 // "LevelEnd" (tag "LevelEnd"): a trigger across the track; the first part that touches it
 // makes the better-shape offer.
 #include "engine/math/Vec3.h"

@@ -151,7 +151,7 @@ TEST_F(Truck, KidsShortOfConesBringTheOfferThenEndTheLevel) {
     EXPECT_LT(z, first->gameObject().Position().z - 2) << "backed off out of the kid's reach";
 
     snake->AddMoreCones();
-    EXPECT_EQ(snake->BodyParts.size(), 17u);
+    ASSERT_EQ(snake->BodyParts.size(), 17u);
     EXPECT_EQ(TruckCount(), "17");
     for (std::size_t i = 2; i < 17; ++i) {
         eng::GameObject extra = snake->BodyParts[i];
