@@ -194,6 +194,8 @@ private:
     void PickHandFor(eng::GameObject character, eng::GameObject target);
     void SetMouth(float weight);
     void ShowCompleteLine();
+    eng::Routine EatStack();
+    eng::Routine ChewAndComplete();
     eng::GameObject ReleaseBox(eng::GameObject part);
     void FeedPart(eng::GameObject part, int i, int multiplier);
     void AddMultiplierBlock(int i, int multiplier);
@@ -203,6 +205,8 @@ private:
     void FollowStand(int index);
     // The truck.
     void TruckReward();
+    void LoadIntoTruck(eng::GameObject part);
+    void HitchTruck();
     void HandConeToKid(eng::GameObject kid, int i);
     void SetTruckCount(int n);
 

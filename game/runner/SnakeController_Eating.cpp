@@ -45,7 +45,6 @@ void SnakeController::SetMouth(float weight) {
 eng::Routine SnakeController::Level_Complete_Init() {
     eng::GameObject character = FinishCharacter();
     if (character.NameContains("Squid")) blendShapeIndex = 2;
-    int multiplier = kFirstMultiplier;
     HideFinishHelpers();
     m_cashText.gameObject().Parent().SetActive(false);
     GameConstants::IsPlayerMoving = false;
@@ -59,6 +58,13 @@ eng::Routine SnakeController::Level_Complete_Init() {
     }
     SetTouchDrag(false);
     character.Child(2).SetActive(true);
+    StartCoroutine(EatStack(), "EatStack");
+}
+
+// From the tail to the hand, each part is eaten and paid its price times a multiplier that
+// starts at 10 and grows by one per part.
+eng::Routine SnakeController::EatStack() {
+    int multiplier = kFirstMultiplier;
     std::vector<eng::GameObject> boxes;
     for (int i = static_cast<int>(BodyParts.size()) - 1; i >= 0; --i) {
         feedback::Haptic(plat::HapticType::RigidImpact);
@@ -80,8 +86,11 @@ eng::Routine SnakeController::Level_Complete_Init() {
     }
     co_await eng::Wait(1.0f);
     for (eng::GameObject box : boxes) GetWorld().Destroy(box);
-    boxes.clear();
+    StartCoroutine(ChewAndComplete(), "ChewAndComplete");
+}
 
+// The camera turns to the character, the level-complete line shows, and it chews three times.
+eng::Routine SnakeController::ChewAndComplete() {
     CameraTargets(camTarget);
     CameraMinDistance(50);
     CameraOffset({0, 10, -10});
@@ -101,7 +110,6 @@ eng::Routine SnakeController::Level_Complete_Init() {
         }
         feedback::PlayClip(&GameManager::s_chewingSound);
     }
-
     m_Face.Child(0).SetActive(false);
     SetMouth(0);
     feedback::Haptic(plat::HapticType::Success);

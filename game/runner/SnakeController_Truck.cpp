@@ -64,7 +64,6 @@ void SnakeController::TruckReward() {
 eng::Routine SnakeController::Trucking() {
     GameConstants::IsPlayerMoving = false;
     int loaded = 0;
-    auto& tweens = GetWorld().Tweens();
     for (int i = static_cast<int>(BodyParts.size()) - 1; i >= 0; --i) {
         feedback::Haptic(plat::HapticType::RigidImpact);
         if (i >= static_cast<int>(BodyParts.size())) continue;
@@ -74,12 +73,7 @@ eng::Routine SnakeController::Trucking() {
             continue;
         }
         BodyParts.front().SetActive(false);
-        tweens.Move(part, m_Truck.Position() - eng::Vec3{0, 3, 0}, 1.5f);
-        tweens.Scale(part, eng::Vec3::All(0.5f), 1.5f);
-        const int price = PriceOf(part);
-        ItemPricePopup(price);
-        m_cash += price;
-        UpdateScore(m_cash);
+        LoadIntoTruck(part);
         co_await eng::Wait(0.1f);
         loaded += 1;
         SetTruckCount(loaded);
@@ -92,8 +86,22 @@ eng::Routine SnakeController::Trucking() {
     if (auto* col = m_Truck.GetComponent<eng::Collider>()) col->SetEnabled(false);
     handObj.SetActive(false);
     co_await eng::Wait(1.0f);
+    HitchTruck();
+}
 
-    // Hitched: the truck rides on the player, and holding the screen drives it.
+// The part flies into the truck and is paid as it is loaded.
+void SnakeController::LoadIntoTruck(eng::GameObject part) {
+    auto& tweens = GetWorld().Tweens();
+    tweens.Move(part, m_Truck.Position() - eng::Vec3{0, 3, 0}, 1.5f);
+    tweens.Scale(part, eng::Vec3::All(0.5f), 1.5f);
+    const int price = PriceOf(part);
+    ItemPricePopup(price);
+    m_cash += price;
+    UpdateScore(m_cash);
+}
+
+// The truck rides on the player, and holding the screen drives it.
+void SnakeController::HitchTruck() {
     m_Truck.SetParent(gameObject());
     m_Truck.Child(0).SetLocalRotation(eng::Quat::Identity());
     m_Truck.SetLocalRotation(eng::Quat::Identity());
