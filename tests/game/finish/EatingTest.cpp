@@ -4,6 +4,7 @@
 // and the character's reactions.
 #include "tests/game/finish/FinishScene.h"
 
+#include <algorithm>
 #include <ostream>
 
 #include "content/prefabs/FinishStationPrefabs.h"

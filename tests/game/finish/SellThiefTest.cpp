@@ -67,6 +67,24 @@ TEST_F(SellAndThieves, AThiefSnatchesOnePartIntoItsOwnHand) {
     EXPECT_EQ(SnakeController::m_cash, cash - 2 - 3);
 }
 
+// A part no longer listed in the stack is still snatched, and its value still taken.
+TEST_F(SellAndThieves, AThiefStillTakesAPartThatLeftTheStack) {
+    content::BuildThief(world, levelTemplate, {-3, 0, 40});
+    Track().Cone({3, 0, 40});
+    Load();
+    eng::GameObject thief = AllInLevel("Thief")[0];
+    eng::GameObject loose = InLevel("Cone");
+    loose.GetComponent<SnakeBody>()->m_price = 4;
+    SnakeController::m_cash = 10;
+    const int cash = SnakeController::m_cash;
+    const std::size_t listed = snake->BodyParts.size();
+    snake->GrabDonut(loose, thief);
+    EXPECT_EQ(snake->BodyParts.size(), listed);
+    EXPECT_EQ(loose.Parent(), thief.FindChild("ThiefHand"));
+    EXPECT_EQ(SnakeController::m_cash, cash - 4);
+    EXPECT_EQ(CashText(), "$" + std::to_string(cash - 4));
+}
+
 // The box keeps a packed part whole: a thief that only finds packed parts keeps waiting.
 TEST_F(SellAndThieves, PackedPartsPassThieves) {
     Track().PackedCone({0, 0, 0.2f});
