@@ -104,6 +104,18 @@ TEST_F(Stations, TheStationCatchesFlashesAndFiresItsCannon) {
     EXPECT_TRUE(AnimatorOf(station.FindChild("Character"))->IsInState("Catch"));
 }
 
+// The hand is found among the character's transforms but the very last one: a hand that is
+// the last transform of its tree keeps nothing.
+TEST_F(Stations, AHandThatIsTheLastTransformIsLeftOut) {
+    PlaceStations(2);
+    LoadStations();
+    for (eng::GameObject fingers : AllInLevel("Fingers")) fingers.SetParent(level);
+    Steps(1);
+    eng::GameObject lone = stations[0].FindChild("Target");
+    ASSERT_TRUE(RunUntil([&] { return stations[0].Tag() == "Untagged"; }, 3));
+    EXPECT_EQ(lone.Parent(), stations[0]);
+}
+
 // A handover with no valid part still plays the station's effects and sets the camera, but
 // takes nothing and pays nothing.
 TEST_F(Stations, AHandoverOutsideTheStackTakesNothing) {

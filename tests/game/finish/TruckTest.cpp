@@ -6,6 +6,8 @@
 #include "content/prefabs/KidPrefabs.h"
 #include "content/prefabs/TruckPrefabs.h"
 #include "engine/physics/Collider.h"
+#include <ostream>
+
 #include "engine/input/InputState.h"
 #include "game/runner/Kid.h"
 
@@ -57,17 +59,37 @@ protected:
     Kid* KidAt(int i) const { return AllInLevel("Kid")[static_cast<std::size_t>(i)].GetComponent<Kid>(); }
 };
 
-TEST_F(Truck, WithoutAReadyAdTheTruckOnlyGivesAHaptic) {
+struct NoOfferCase {
+    const char* name;
+    bool initialised, maxReady, admobReady;
+};
+void PrintTo(const NoOfferCase& c, std::ostream* os) { *os << c.name; }
+
+class NoTruckOffer : public Truck, public ::testing::WithParamInterface<NoOfferCase> {};
+
+// Without an initialised mediation SDK and a ready rewarded ad, the truck only gives a haptic.
+TEST_P(NoTruckOffer, TheTruckOnlyGivesAHaptic) {
+    GameConstants::isMaxInitialized = GetParam().initialised;
+    GameConstants::isMaxRewardedAdReady = GetParam().maxReady;
+    GameConstants::isAdmobRewardedAdReady = GetParam().admobReady;
+    MaxAdsManager::SetRewardedBackend([this](std::string_view) { ++adsShown; });
     PlaceStartingStack(2);
     PlaceTruck(14);
     LoadTruckLevel();
     ASSERT_TRUE(RunUntil([&] { return truck.Tag() == "Untagged"; }, 3));
     EXPECT_TRUE(GameConstants::IsPlayerMoving);
+    EXPECT_FALSE(GameConstants::truckAd);
     EXPECT_EQ(adsShown, 0);
-    EXPECT_EQ(StackSize(), 3);
+    EXPECT_EQ(haptics.Count(plat::HapticType::MediumImpact), 4) << "three parts joining, and the truck";
     RunFor(1);
     EXPECT_FALSE(Hitched());
+    EXPECT_EQ(StackSize(), 3);
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, NoTruckOffer,
+                         ::testing::Values(NoOfferCase{"NoAdReady", true, false, false},
+                                           NoOfferCase{"SdkNotStarted", false, true, true}),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(Truck, TheRewardLoadsTheWholeStackAndHitchesTheTruck) {
     ReadyAd();
@@ -101,6 +123,22 @@ TEST_F(Truck, TheRewardLoadsTheWholeStackAndHitchesTheTruck) {
     EXPECT_TRUE(GameConstants::IsPlayerMoving);
     EXPECT_FLOAT_EQ(GameConstants::maxPlayerSpeed, 35);
     EXPECT_TRUE(Dragging());
+}
+
+TEST_F(Truck, AnAdClosedWithoutTheRewardLeavesTheTruckAndTheRunGoesOn) {
+    ReadyAd();
+    PlaceStartingStack(2);
+    PlaceTruck(14);
+    LoadTruckLevel();
+    ASSERT_TRUE(RunUntil([&] { return adsShown > 0; }, 3));
+    MaxAdsManager::Instance()->OnRewardedAdHidden();
+    EXPECT_TRUE(GameConstants::IsPlayerMoving);
+    EXPECT_FLOAT_EQ(GameConstants::maxPlayerSpeed, 20);
+    RunFor(1);
+    EXPECT_FALSE(Hitched());
+    EXPECT_EQ(StackSize(), 3);
+    EXPECT_TRUE(Character().ActiveSelf()) << "the level ends as usual";
+    EXPECT_TRUE(endWithout.ActiveSelf());
 }
 
 TEST_F(Truck, AKidTakesItsConesOneByOne) {
