@@ -2,6 +2,7 @@
 
 #include "content/palette/Palette.h"
 #include "content/prefabs/Build.h"
+#include "content/prefabs/KidPrefabs.h"
 #include "engine/components/Material.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Text3D.h"
@@ -53,6 +54,19 @@ eng::GameObject BuildEndTruck(eng::World& world, eng::GameObject parent, eng::Ve
     AddMesh(Child(world, root, "Line", {0, 0.04f, 0}), BoxMesh({12.0f, 0.02f, 1.0f}), Surface().endLine);
     Finish(root);
     return root;
+}
+
+eng::GameObject BuildTruckRoad(eng::World& world, eng::GameObject parent, eng::Vec3 position,
+                               const std::vector<int>& kidCones, float kidGap) {
+    eng::GameObject road = NewRoot(world, parent, "EndWithTruck");
+    road.SetLocalPosition(position);
+    float z = 0;
+    for (std::size_t i = 0; i < kidCones.size(); ++i, z += kidGap)
+        BuildKid(world, road, {0, 0, z}, kidCones[i], i % 2 ? -1 : 1);
+    BuildEndTruck(world, road, {0, 0, z});
+    // Hidden until the truck is claimed, in a template as in a live level.
+    road.SetActive(false);
+    return road;
 }
 
 }  // namespace content

@@ -56,7 +56,13 @@ protected:
         ASSERT_TRUE(RunUntil([&] { return Hitched(); }, 5));
         holding = true;
     }
-    Kid* KidAt(int i) const { return AllInLevel("Kid")[static_cast<std::size_t>(i)].GetComponent<Kid>(); }
+    Kid* KidAt(int i) const {
+        std::vector<eng::GameObject> kids;
+        level.Walk([&](eng::GameObject o) {
+            if (o.GetComponent<Kid>()) kids.push_back(o);
+        });
+        return kids[static_cast<std::size_t>(i)].GetComponent<Kid>();
+    }
 };
 
 struct NoOfferCase {
@@ -145,8 +151,9 @@ TEST_F(Truck, AKidTakesItsConesOneByOne) {
     ReadyAd();
     PlaceStartingStack(6);
     PlaceTruck(14);
-    content::BuildKid(world, levelTemplate, {0, 0, 40}, 3);
+    levelTemplate.GetComponent<LevelData>()->EndWithTruck = content::BuildTruckRoad(world, levelTemplate, {0, 0, 40}, {3});
     LoadTruckLevel();
+    EXPECT_FALSE(endWith.ActiveSelf()) << "the road waits for the truck";
     ClaimTruck();
     Kid* kid = KidAt(0);
     eng::GameObject countText = kid->countText->gameObject();
@@ -175,8 +182,8 @@ TEST_F(Truck, KidsShortOfConesBringTheOfferThenEndTheLevel) {
     ReadyAd();
     PlaceStartingStack(1);
     PlaceTruck(14);
-    content::BuildKid(world, levelTemplate, {0, 0, 40}, 5);
-    content::BuildKid(world, levelTemplate, {0, 0, 80}, 20);
+    levelTemplate.GetComponent<LevelData>()->EndWithTruck =
+        content::BuildTruckRoad(world, levelTemplate, {0, 0, 40}, {5, 20}, 40);
     LoadTruckLevel();
     ClaimTruck();
     Kid* first = KidAt(0);
