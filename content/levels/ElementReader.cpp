@@ -71,8 +71,9 @@ void ReadColours(FieldReader& f, const Json& json, Element& e) {
             rgb = rgb * 16 + static_cast<unsigned>(good ? digit : 0);
         }
         if (!good) {
+            // Kept as grey, so the count below is the file's own.
             f.Fail(field, "must be a colour \"#rrggbb\"");
-            continue;
+            rgb = 0x808080;
         }
         e.blockColors.push_back({static_cast<float>((rgb >> 16) & 0xff) / 255.0f,
                                  static_cast<float>((rgb >> 8) & 0xff) / 255.0f,
