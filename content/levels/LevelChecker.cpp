@@ -136,8 +136,11 @@ private:
         }
         for (std::size_t i = 1; i < trucks.size(); ++i) Fail(*trucks[i], "", "a level has one truck");
         const Element& truck = *trucks[0];
-        const auto kids = level_.Of(Kind::Kid);
-        const auto ends = level_.Of(Kind::EndTruck);
+        std::vector<const Element*> kids, ends;
+        for (const Element* e : road) {
+            if (e->kind == Kind::Kid) kids.push_back(e);
+            if (e->kind == Kind::EndTruck) ends.push_back(e);
+        }
         if (kids.empty()) Fail(truck, "", "a truck level needs kids on endWithTruck to drive the cones to");
         if (ends.empty()) Fail(truck, "", "a truck level needs an endTruck on endWithTruck; the truck road never ends");
         for (std::size_t i = 1; i < ends.size(); ++i) Fail(*ends[i], "", "a truck road has one endTruck");
@@ -201,8 +204,8 @@ private:
                     Fail(e, "push", "is too short to push a part; give a direction at least 0.1 m long");
             }
             if (e.kind == Kind::Character && e.blockColors.size() < 2)
-                Fail(e, "blockColors", "has " + std::to_string(e.blockColors.size()) +
-                                           " colours; the eating finish picks block i's colour from (i + 1) mod (count - 1), so give at least two");
+                Fail(e, "blockColors", "gives only " + std::to_string(e.blockColors.size()) +
+                                           "; the eating finish picks block i's colour from (i + 1) mod (count - 1), so give at least two");
         }
     }
 
