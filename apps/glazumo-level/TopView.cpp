@@ -58,7 +58,9 @@ void Footprint(const Element& e, float trackWidth, float& halfX, float& halfZ) {
 }
 
 void DrawBox(Picture& p, const Layout& l, float x, float z, float halfX, float halfZ, Rgb c, bool hollow) {
-    const int x0 = l.Px(x - halfX, z), x1 = std::max(l.Px(x + halfX, z), x0 + 2);
+    // Clipped to the floor: a gate set to one side hangs over its edge.
+    const float left = std::max(x - halfX, -l.width / 2), right = std::min(x + halfX, l.width / 2);
+    const int x0 = l.Px(left, z), x1 = std::max(l.Px(right, z), x0 + 2);
     const int y1 = l.Py(z - halfZ) + 1, y0 = std::min(l.Py(z + halfZ), y1 - 2);
     if (hollow) p.Outline(x0, y0, x1, y1, c);
     else p.Fill(x0, y0, x1, y1, c);

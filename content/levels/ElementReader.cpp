@@ -106,12 +106,12 @@ void ReadKindFields(FieldReader& f, const Json& json, Element& e) {
             f.Number("gap", e.gap, 1, 20);
             break;
         case Kind::JuiceGate:
-            f.RejectUnknown({"kind", "note", "z", "materialIndex"});
+            f.RejectUnknown({"kind", "note", "x", "z", "materialIndex"});
             // Scoops 0 to 5; their popsicle layers sit six places further on.
             f.Int("materialIndex", e.materialIndex, 0, 5, true);
             break;
         case Kind::ToppingGate:
-            f.RejectUnknown({"kind", "note", "z", "childIndex"});
+            f.RejectUnknown({"kind", "note", "x", "z", "childIndex"});
             // 3 cream, 4 sprinkles, 5 biscuit, 6 roll, 7 chocolate cream, 8 cherry, 9 popsicle; any
             // other value makes a gate that does nothing.
             f.Int("childIndex", e.childIndex, 3, 9, true);
@@ -154,10 +154,13 @@ void ReadKindFields(FieldReader& f, const Json& json, Element& e) {
             f.RejectUnknown({"kind", "note", "x", "z", "cones"});
             f.Int("cones", e.cones, 1, 200, true);
             break;
-        // Things across the whole track have no x.
+        // A gate may stand to one side, leaving a lane beside it (a fan gate the player can
+        // dodge); the lines across the whole track have no x.
         case Kind::FreezeGate:
         case Kind::FanGate:
         case Kind::PackGate:
+            f.RejectUnknown({"kind", "note", "x", "z"});
+            break;
         case Kind::EndingGate:
         case Kind::LevelEnd:
         case Kind::EndLine:

@@ -103,11 +103,11 @@ private:
             case Kind::Cash:
                 for (int i = 0; i < e.count; ++i) Place(BuildCash(world_, parent), x, z + static_cast<float>(i) * e.gap);
                 break;
-            case Kind::JuiceGate: Place(BuildJuiceGate(world_, e.materialIndex, parent), 0, z); break;
-            case Kind::ToppingGate: Place(BuildToppingGate(world_, e.childIndex, parent), 0, z); break;
-            case Kind::FreezeGate: Place(BuildFreezeGate(world_, parent), 0, z); break;
-            case Kind::FanGate: Place(BuildFanGate(world_, parent), 0, z); break;
-            case Kind::PackGate: Place(BuildPackGate(world_, parent), 0, z); break;
+            case Kind::JuiceGate: Place(BuildJuiceGate(world_, e.materialIndex, parent), x, z); break;
+            case Kind::ToppingGate: Place(BuildToppingGate(world_, e.childIndex, parent), x, z); break;
+            case Kind::FreezeGate: Place(BuildFreezeGate(world_, parent), x, z); break;
+            case Kind::FanGate: Place(BuildFanGate(world_, parent), x, z); break;
+            case Kind::PackGate: Place(BuildPackGate(world_, parent), x, z); break;
             case Kind::Obstacle:
                 Place(e.pieces > 0 ? BuildObstacle(world_, parent, e.pieces) : BuildSolidObstacle(world_, parent), x, z);
                 break;

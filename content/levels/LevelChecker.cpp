@@ -14,6 +14,9 @@ constexpr float kNearestZ = 3;
 // only when it leaves a gate), so gates must leave a part's length between their volumes.
 constexpr float kGateSpacing = 3;
 constexpr float kGateHalfWidth = 5;
+// A gate set to one side hangs over the edge; at least this much of its half stays on the
+// floor, so that it still stands across most of the track.
+constexpr float kGateMinOnTrack = 2;
 constexpr float kSweepHalfWidth = 5;  // moving pickups sweep 5 m either side of their x
 constexpr int kUnicornBonusParts = 4;
 
@@ -78,10 +81,13 @@ private:
             Fail(e, "z", (e.count > 1 ? "the row ends at " + ShowNumber(lastZ) : ShowNumber(e.z)) +
                              ", past the end of the floor (" + ShowNumber(FloorEnd()) + "); lengthen the floor");
         }
-        if (Spans(e.kind)) {
-            if (IsGate(e.kind) && kGateHalfWidth > HalfTrack())
+        if (IsGate(e.kind)) {
+            if (kGateHalfWidth > HalfTrack())
                 Fail(e, "", "a gate is 10 m wide and the floor only " + ShowNumber(level_.floorWidth));
-        } else if (std::fabs(e.x) + HalfWidth(e) > HalfTrack() + 1e-4f) {
+            else if (std::fabs(e.x) > HalfTrack() - kGateMinOnTrack)
+                Fail(e, "x", ShowNumber(e.x) + " hangs the gate off the track; keep x within " +
+                                 ShowNumber(HalfTrack() - kGateMinOnTrack) + " of the middle");
+        } else if (!Spans(e.kind) && std::fabs(e.x) + HalfWidth(e) > HalfTrack() + 1e-4f) {
             Fail(e, "x", ShowNumber(e.x) + " puts it off the track; keep x within " +
                              ShowNumber(std::max(0.0f, HalfTrack() - HalfWidth(e))) + " of the middle");
         }
