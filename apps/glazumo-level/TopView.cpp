@@ -31,8 +31,11 @@ struct Layout {
     int Px(float x, float z) const {
         return Left(ColumnOf(z)) + static_cast<int>(std::lround((x + width / 2) * kScale));
     }
-    int Py(float z) const {
-        const float within = z - floorStart - static_cast<float>(ColumnOf(z)) * kColumnLength;
+    int Py(float z) const { return PyIn(z, ColumnOf(z)); }
+    // In a given column: a box that straddles two columns is drawn whole in the column of
+    // its middle.
+    int PyIn(float z, int column) const {
+        const float within = z - floorStart - static_cast<float>(column) * kColumnLength;
         return Bottom() - static_cast<int>(std::lround(within * kScale));
     }
 };
@@ -61,7 +64,8 @@ void DrawBox(Picture& p, const Layout& l, float x, float z, float halfX, float h
     // Clipped to the floor: a gate set to one side hangs over its edge.
     const float left = std::max(x - halfX, -l.width / 2), right = std::min(x + halfX, l.width / 2);
     const int x0 = l.Px(left, z), x1 = std::max(l.Px(right, z), x0 + 2);
-    const int y1 = l.Py(z - halfZ) + 1, y0 = std::min(l.Py(z + halfZ), y1 - 2);
+    const int column = l.ColumnOf(z);
+    const int y1 = l.PyIn(z - halfZ, column) + 1, y0 = std::min(l.PyIn(z + halfZ, column), y1 - 2);
     if (hollow) p.Outline(x0, y0, x1, y1, c);
     else p.Fill(x0, y0, x1, y1, c);
 }
