@@ -16,7 +16,8 @@ namespace {
 constexpr int kScale = 8;            // pixels a metre
 constexpr float kColumnLength = 100;  // metres of track a column shows
 constexpr int kMargin = 24, kGap = 44, kLegendWidth = 190, kTitle = 34;
-constexpr Rgb kBackground{250, 246, 240}, kFloor{222, 216, 226}, kTick{200, 192, 206}, kInk{60, 34, 76};
+constexpr Rgb kBackground{250, 246, 240}, kFloor{222, 216, 226}, kTick{200, 192, 206}, kInk{60, 34, 76},
+              kPath{40, 40, 40};
 
 struct Layout {
     float floorStart, floorEnd, width;
@@ -137,7 +138,7 @@ void DrawFloor(Picture& p, const Layout& l) {
     }
 }
 
-void DrawLegend(Picture& p, const LevelTemplate& level, int left) {
+void DrawLegend(Picture& p, const LevelTemplate& level, int left, bool withPath) {
     std::set<int> kinds;
     for (const Element& e : level.elements) kinds.insert(static_cast<int>(e.kind));
     int y = kTitle + kMargin;
@@ -145,6 +146,11 @@ void DrawLegend(Picture& p, const LevelTemplate& level, int left) {
         const Kind kind = static_cast<Kind>(k);
         p.Fill(left, y, left + 14, y + 14, KindColour(kind));
         p.Text(left + 20, y + 2, std::string(content::levels::KindName(kind)), kInk, 2);
+        y += 22;
+    }
+    if (withPath) {
+        p.Fill(left, y + 6, left + 14, y + 8, kPath);
+        p.Text(left + 20, y + 2, "bot", kInk, 2);
         y += 22;
     }
     p.Text(left, y + 10, "hollow: the truck road", kInk);
@@ -183,7 +189,7 @@ Rgb KindColour(Kind kind) {
     return i >= 0 && i < content::levels::kKindCount ? kColours[i] : Rgb{};
 }
 
-Picture DrawTopView(const LevelTemplate& level) {
+Picture DrawTopView(const LevelTemplate& level, const std::vector<content::levels::Point>& path) {
     Layout l;
     l.floorStart = content::levels::kFloorStart;
     l.floorEnd = level.floorLength + l.floorStart;
@@ -197,7 +203,9 @@ Picture DrawTopView(const LevelTemplate& level) {
                             std::to_string(static_cast<int>(level.floorLength)) + " m)", kInk, 2);
     DrawFloor(p, l);
     for (const Element& e : level.elements) DrawElement(p, l, e, level.floorWidth);
-    DrawLegend(p, level, legendLeft);
+    for (const auto& at : path)
+        if (at.z >= l.floorStart && at.z <= l.floorEnd) DrawDot(p, l, at.x, at.z, kPath);
+    DrawLegend(p, level, legendLeft, !path.empty());
     return p;
 }
 

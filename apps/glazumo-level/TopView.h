@@ -2,7 +2,8 @@
 // A top view of a level as a picture: the floor folded into columns of 100 m (the run goes up
 // each column, columns left to right), every element drawn by kind in its own colour, and a
 // legend of the kinds the level uses. Elements of the truck road are drawn hollow, since they
-// show only once the truck is claimed.
+// show only once the truck is claimed. A path, when given, is drawn as a dark line (the bot's
+// run, once a game metre).
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -27,7 +28,8 @@ struct Picture {
 };
 
 Rgb KindColour(content::levels::Kind kind);
-Picture DrawTopView(const content::levels::LevelTemplate& level);
+Picture DrawTopView(const content::levels::LevelTemplate& level,
+                    const std::vector<content::levels::Point>& path = {});
 
 // False when the file cannot be written.
 bool WritePng(const std::string& path, const Picture& picture);

@@ -1,10 +1,12 @@
 // glazumo-level: checks level files and draws them from above.
 //   glazumo-level check FILE...          one line per problem; exit 1 when any is found
-//   glazumo-level show FILE --png OUT    a top view of the level as a PNG
+//   glazumo-level show FILE --png OUT [--bot]
+//                                        a top view of the level as a PNG, with the bot's run
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "apps/glazumo-level/BotRun.h"
 #include "apps/glazumo-level/TopView.h"
 #include "content/levels/LevelChecker.h"
 
@@ -12,9 +14,10 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: glazumo-level check FILE...\n"
-    "       glazumo-level show FILE --png OUT\n"
+    "       glazumo-level show FILE --png OUT [--bot]\n"
     "check reads each level file and prints one line per problem (file, element, field);\n"
-    "it exits with 1 when any file has a problem. show draws the level from above.\n";
+    "it exits with 1 when any file has a problem. show draws the level from above; with\n"
+    "--bot it lets the bot play the level headless first and draws the way it went.\n";
 
 int Usage(const char* why) {
     if (why) std::fprintf(stderr, "glazumo-level: %s\n", why);
@@ -36,13 +39,13 @@ int Check(const std::vector<std::string>& files) {
 
 int Show(const std::vector<std::string>& args) {
     std::string file, png;
+    bool withBot = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--png") {
             if (i + 1 >= args.size()) return Usage("--png needs a file to write");
             png = args[++i];
         } else if (args[i] == "--bot") {
-            std::fputs("glazumo-level: the bot's path needs the game itself; run glazumo-sim --trace to see it\n", stderr);
-            return 2;
+            withBot = true;
         } else if (file.empty()) {
             file = args[i];
         } else {
@@ -56,7 +59,17 @@ int Show(const std::vector<std::string>& args) {
         std::fprintf(stderr, "glazumo-level: nothing to draw in %s\n", file.c_str());
         return 1;
     }
-    if (!glz::WritePng(png, glz::DrawTopView(r.level))) {
+    std::vector<content::levels::Point> path;
+    if (withBot) {
+        if (!r.Ok()) {
+            std::fprintf(stderr, "glazumo-level: the bot plays only a level that passes the check\n");
+            return 1;
+        }
+        const glz::BotRun run = glz::RunBotOn(r.level);
+        std::printf("the bot %s\n", run.endText.c_str());
+        path = run.path;
+    }
+    if (!glz::WritePng(png, glz::DrawTopView(r.level, path))) {
         std::fprintf(stderr, "glazumo-level: cannot write %s; check that its folder exists\n", png.c_str());
         return 1;
     }
