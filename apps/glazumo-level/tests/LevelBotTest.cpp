@@ -22,7 +22,8 @@ TEST_P(DesignedLevelBot, ReachesTheEndLineWithParts) {
     EXPECT_GE(run.stack, 5) << run.endText;
     EXPECT_LE(run.lost, 5) << "a careful player keeps most of the stack: " << run.endText;
     ASSERT_FALSE(run.path.empty());
-    EXPECT_GE(run.path.back().z, read.level.Of(Kind::EndLine).front()->z - 1) << "the path follows the run";
+    // The player's volume reaches 3 m ahead of it, so the line is met 3 m early.
+    EXPECT_GE(run.path.back().z, read.level.Of(Kind::EndLine).front()->z - 4) << "the path follows the run";
 }
 
 INSTANTIATE_TEST_SUITE_P(All, DesignedLevelBot, ::testing::Range(0, kDesignedLevels),
