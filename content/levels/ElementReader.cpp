@@ -186,7 +186,8 @@ bool ReadElement(const Json& json, Element& e, Problems& out) {
     }
     auto kind = json.find("kind");
     if (kind == json.end() || !kind->is_string()) {
-        out.push_back({label, "kind", "missing; give one of " + KindList()});
+        out.push_back({label, "kind", std::string(kind == json.end() ? "missing" : "must be a string") +
+                                          "; give one of " + KindList()});
         return false;
     }
     const std::string& name = kind->get_ref<const std::string&>();
