@@ -56,7 +56,10 @@ bool BackInPhysics(eng::GameObject part) {
     return body && body->IsSimulated() && trigger && trigger->IsRegistered();
 }
 
-void BM_HideShowPart(benchmark::State& state) {
+// Parts are taken in turn along the stack, as a pool hands them out, so at 2,000 parts each
+// cycle also reads a part that has left the caches; the same part every time shows the work
+// alone.
+void HideShow(benchmark::State& state, bool samePart) {
     const int n = static_cast<int>(state.range(0));
     PooledRun run(n);
     const std::vector<eng::GameObject>& stack = run.rig.snake->BodyParts;
@@ -65,7 +68,7 @@ void BM_HideShowPart(benchmark::State& state) {
     long hidden = 0, shown = 0;
     for (auto _ : state) {
         eng::GameObject part = stack[next];
-        next = next + 1 < stack.size() ? next + 1 : 1;
+        if (!samePart) next = next + 1 < stack.size() ? next + 1 : 1;
         part.SetActive(false);
         hidden += !part.GetComponent<eng::Rigidbody>()->IsSimulated();
         part.SetActive(true);
@@ -80,6 +83,9 @@ void BM_HideShowPart(benchmark::State& state) {
     state.counters["parts"] = n;
     state.counters["cycles"] = static_cast<double>(shown);
 }
+void BM_HideShowPart(benchmark::State& state) { HideShow(state, false); }
+void BM_HideShowSamePart(benchmark::State& state) { HideShow(state, true); }
 BENCHMARK(BM_HideShowPart)->Arg(100)->Arg(500)->Arg(2000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HideShowSamePart)->Arg(100)->Arg(500)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -190,13 +190,14 @@ void PhysicsWorld::LinkBody(std::uint32_t p) {
     bodyLinksDirty_ = true;
 }
 
+// The registered colliders of each object are chained from objectFirst_, so the walk reads
+// only them, with no look at the object's other components.
 void PhysicsWorld::RelinkSubtree(const GameObject& root) {
     root.Walk([this](GameObject o) {
-        for (Component* comp : o.Components()) {
-            auto* col = dynamic_cast<Collider*>(comp);
-            if (!col || col->proxy_.index == Collider::ProxySlot::kNone) continue;
-            std::uint32_t p = col->proxy_.index;
-            if (proxies_[p].fresh) continue;  // the first sync links it anyway
+        const ObjectId id = o.Id();
+        if (id.index >= objectFirst_.size()) return;
+        for (std::uint32_t p = objectFirst_[id.index]; p != kNoProxy; p = proxies_[p].nextOnObject) {
+            if (!(proxies_[p].object == id) || proxies_[p].fresh) continue;  // a fresh one is linked at its first sync
             LinkBody(p);
             Classify(p, false);
         }
