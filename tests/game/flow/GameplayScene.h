@@ -62,6 +62,7 @@ protected:
     GameManager* gm = nullptr;
     int scenesBuilt = 0;
     int totalLevels = 5;
+    std::string levelPath;  // the prefab's when empty
     std::vector<std::string> templatesBuilt;
     // Where the finger is this frame, if down.
     bool fingerDown = false;
@@ -105,6 +106,7 @@ protected:
         manager = content::BuildGameManager(w, rig, content::SharedGameClips());
         gm = manager.gm;
         gm->totalLevels = totalLevels;
+        if (!levelPath.empty()) gm->levelPath = levelPath;
         if (auto* follow = camera.GetComponent<FollowCamera>()) {
             eng::GameObject target = rig.player.Child(0);
             follow->targets = {target, target};

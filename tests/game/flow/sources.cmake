@@ -1,4 +1,5 @@
 # The level lifecycle, played through the gameplay scene built from the real prefabs.
 list(APPEND GLZ_GAME_TESTS
   tests/game/flow/LevelChoiceTest.cpp
+  tests/game/flow/LoadFailTest.cpp
 )
