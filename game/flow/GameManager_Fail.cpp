@@ -47,12 +47,15 @@ void GameManager::Revive() {
         LevelFail();
         return;
     }
+    // The panel goes before the ad is asked for: an ad that closes at once without a reward
+    // (its answer may come inside this call) brings the panel back through LevelFail, and
+    // must not find it hidden again afterwards.
+    StopAllCoroutines();
+    ui_levelFail.SetActive(false);
     eng::Ref<GameManager> self(this);
     ShowRewardedAds([self] {
         if (GameManager* gm = self.Get()) gm->ReviveLevel();
     });
-    StopAllCoroutines();
-    ui_levelFail.SetActive(false);
 }
 
 void GameManager::ReviveLevel() {

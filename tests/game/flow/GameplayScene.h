@@ -88,12 +88,17 @@ protected:
     }
 
     static std::string Key(int i) { return "Levels/Level" + std::to_string(i); }
+    // Things every level template gets besides its end line (walls, say).
+    std::function<void(content::TrackBuilder&)> furnish;
     void RegisterLevel(int i) {
         world.Assets().RegisterBuilder(Key(i), [this, i](eng::World& w) {
             templatesBuilt.push_back(Key(i));
             eng::GameObject root = content::BuildBareLevelTemplate(w, 100, 60);
             root.SetName("Level_" + std::to_string(i));
-            content::TrackBuilder(w, root).EndLine(kEndLineZ);
+            content::TrackBuilder track(w, root);
+            track.EndLine(kEndLineZ);
+            if (furnish) furnish(track);
+            root.GetComponent<LevelData>()->AddRef();
             return root;
         });
     }
@@ -150,6 +155,15 @@ protected:
         return test();
     }
     // The name of the template the scene's level was copied from ("Level_3 (Clone)").
+    // Presses a control of the screen by name, as a tap on it would.
+    bool Press(const std::string& name) {
+        eng::GameObject found;
+        manager.ui.Walk([&](eng::GameObject o) {
+            if (!found && o.Name() == name) found = o;
+        });
+        auto* button = found.GetComponent<eng::Button>();
+        return button && button->Press();
+    }
     std::string PlayedTemplate() const { return GameManager::spawnedLevel.Name(); }
     GameConstants& Profile() { return GameConstants::Instance(); }
     bool Shown(eng::GameObject o) const { return o.ActiveSelf(); }
