@@ -3,4 +3,5 @@ list(APPEND GLZ_GAME_TESTS
   tests/game/flow/LevelChoiceTest.cpp
   tests/game/flow/LoadFailTest.cpp
   tests/game/flow/FailReviveTest.cpp
+  tests/game/flow/LevelEndTest.cpp
 )
