@@ -9,18 +9,26 @@
 
 void SwipeToStart::OnEnable() {
     // A finger already down when the area shows did not go down on it.
-    tracking_ = Pointer(last_);
+    bool began = false;
+    tracking_ = Pointer(last_, began);
     armed_ = false;
 }
 
-bool SwipeToStart::Pointer(eng::Vec2& out) const {
+// A finger that was lifted this frame is no longer down, so the next one to touch down is a
+// new press even if it comes in the very next frame.
+bool SwipeToStart::Pointer(eng::Vec2& out, bool& began) const {
     const eng::InputState& in = GetWorld().Input();
+    began = false;
     if (in.TouchCount() > 0) {
-        out = in.GetTouch(0).position;
+        const eng::Touch t = in.GetTouch(0);
+        if (t.phase == eng::TouchPhase::Ended || t.phase == eng::TouchPhase::Canceled) return false;
+        out = t.position;
+        began = t.phase == eng::TouchPhase::Began;
         return true;
     }
     if (in.GetMouseButton(0)) {
         out = in.MousePosition();
+        began = in.GetMouseButtonDown(0);
         return true;
     }
     return false;
@@ -37,11 +45,13 @@ bool SwipeToStart::LandsHere(eng::Vec2 screenPoint) {
 // was already down has moved along x.
 void SwipeToStart::Update() {
     eng::Vec2 now;
-    const bool down = Pointer(now);
+    bool began = false;
+    const bool down = Pointer(now, began);
     if (!down) {
         tracking_ = armed_ = false;
         return;
     }
+    if (began) tracking_ = false;
     if (!tracking_) armed_ = LandsHere(now);
     const bool moved = tracking_ && now.x != last_.x;
     tracking_ = true;

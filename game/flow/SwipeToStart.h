@@ -15,9 +15,9 @@ public:
     void Update() override;
 
 private:
-    // The pointer's screen position this frame; false when no finger is down and the mouse
-    // button is up.
-    bool Pointer(eng::Vec2& out) const;
+    // The pointer's screen position this frame, and whether it went down in it; false when no
+    // finger is down and the mouse button is up.
+    bool Pointer(eng::Vec2& out, bool& began) const;
     bool LandsHere(eng::Vec2 screenPoint);
 
     eng::Vec2 last_;

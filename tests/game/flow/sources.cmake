@@ -4,4 +4,5 @@ list(APPEND GLZ_GAME_TESTS
   tests/game/flow/LoadFailTest.cpp
   tests/game/flow/FailReviveTest.cpp
   tests/game/flow/LevelEndTest.cpp
+  tests/game/flow/StartScreenTest.cpp
 )
