@@ -192,8 +192,10 @@ void BuildPanels(eng::World& w, eng::GameObject ui, GameManager& gm) {
     BuildFailPanel(w, ui, gm);
     gm.ui_NoInternetPanel = CoverPanel(w, ui, "NoInternetPanel", "NO INTERNET");
     Label(Widget(w, gm.ui_NoInternetPanel, "Detail", {0, 160}, {1000, 70}), "connect to play", 48, ui::kSolidPanel, false);
-    // Shown while a level template loads; it covers the start screen's controls.
+    // Shown while a level template loads. It takes no presses, so a drag begun on it reaches
+    // the swipe area and starts the run once the level is placed, as on the first level.
     gm.levelLoadingPanel = CoverPanel(w, ui, "LevelLoading", "LOADING");
+    gm.levelLoadingPanel.GetComponent<eng::Image>()->raycastTarget = false;
     gm.levelLoadingPanel.SetActive(true);
 }
 

@@ -147,5 +147,21 @@ TEST_F(StartScreen, OnlyADragBegunOnTheSwipeAreaStartsTheRun) {
     EXPECT_TRUE(GameConstants::IsPlayerMoving);
 }
 
+TEST_F(StartScreen, ADragBegunWhileTheLevelLoadsStartsTheRunOnceItIsPlaced) {
+    GameConstants::LevelStarted = true;
+    world.Scenes().LoadScene(GameManager::kGameplayScene);
+    Frames(1);
+    fingerDown = true;  // goes down as the manager starts and asks for the template
+    Frames(1);
+    ASSERT_FALSE(GameConstants::LevelLoaded);
+    ASSERT_TRUE(Shown(gm->levelLoadingPanel));
+    for (int i = 0; i < 4; ++i) {
+        finger.x += 10;
+        Frames(1);
+    }
+    EXPECT_TRUE(GameConstants::LevelLoaded);
+    EXPECT_TRUE(GameConstants::IsPlayerMoving);
+}
+
 }  // namespace
 }  // namespace flow_test
