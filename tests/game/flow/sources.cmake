@@ -5,4 +5,5 @@ list(APPEND GLZ_GAME_TESTS
   tests/game/flow/FailReviveTest.cpp
   tests/game/flow/LevelEndTest.cpp
   tests/game/flow/StartScreenTest.cpp
+  tests/game/flow/LevelDataTest.cpp
 )
