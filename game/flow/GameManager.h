@@ -28,6 +28,11 @@ class SnakeController;
 // GameManager_End.cpp (the level end and the next scene), GameManager_Fail.cpp (fail, revive,
 // retry) and GameManager_Later.cpp (the calls into the ads, popups, analytics and boot
 // object, which their own work fills in).
+//
+// When it starts, the manager runs the level lifecycle (LoadScene). Two kinds of scene put
+// together by hand are left alone: one whose manager has no levelPath (no templates to load),
+// and one whose stack was handed a level before the manager started (the test track), which
+// keeps that level and only gets the start screen.
 class GameManager : public eng::Cloneable<GameManager, eng::Behaviour> {
 public:
     static constexpr const char* kTypeName = "GameManager";

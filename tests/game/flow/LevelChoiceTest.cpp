@@ -111,5 +111,17 @@ TEST_F(LevelChoice, TheLoadingPanelCoversTheScreenUntilTheStartingPartIsPlaced) 
     ASSERT_EQ(rig.snake->BodyParts.size(), 1u) << "the starting part is collected at once";
 }
 
+// Asked for twice before the first answer, only the newest template is placed.
+TEST_F(LevelChoice, OnlyTheNewestTemplateRequestIsPlayed) {
+    StartGame();
+    gm->InitializeLevel();
+    Profile().currentLevel = 3;
+    gm->InitializeLevel();
+    ASSERT_TRUE(RunUntil([] { return GameConstants::LevelLoaded; }, 1));
+    Frames(2);
+    EXPECT_EQ(world.FindObjectsOfType<LevelData>().size(), 1u);
+    EXPECT_EQ(PlayedTemplate(), "Level_2 (Clone)");
+}
+
 }  // namespace
 }  // namespace flow_test
