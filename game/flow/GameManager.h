@@ -157,6 +157,8 @@ public:
 private:
     // A level handed to the stack before the manager started (tools, the test track) is kept.
     bool LevelInPlace() const;
+    // currentLevel + 1, saved.
+    void RaiseLevel();
     // Asks the scene manager for a scene by build index; one it does not have yet is replaced
     // by a fresh gameplay scene.
     void LoadBuildIndex(int buildIndex);

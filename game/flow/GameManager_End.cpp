@@ -31,13 +31,17 @@ void GameManager::ScoreMultiplier() {
         SetInteractable(video->gameObject().Child(1).GetComponent<eng::Button>(), adReady);
     }
     LevelEvent("Complete");
-    // Raised from the level actually played, so an odd stored number (say -5, played as level
-    // 1) moves on to level 2 and the largest one cannot overflow. Saved at once: a level won
-    // stays won even if the app is killed on the screens that follow.
+    RaiseLevel();
+    OnLevelCompleted();
+}
+
+// Raised from the level actually played, so an odd stored number (say -5, played as level 1)
+// moves on to level 2 and the largest one cannot overflow. Saved at once: a level won stays
+// won even if the app is killed on the screens that follow.
+void GameManager::RaiseLevel() {
     GameConstants& profile = GameConstants::Instance();
     profile.currentLevel = ProfileClamp::Level("currentLevel", profile.currentLevel) + 1;
     SaveDataProgress::SaveData();
-    OnLevelCompleted();
 }
 
 void GameManager::OnLevelCompleted() {
@@ -60,8 +64,7 @@ void GameManager::OnLevelCompleted() {
 void GameManager::ShowSpinner() {
     feedback::PlayClip(&GameManager::s_levelComplete);
     ui_winMultiplier.SetActive(false);
-    GameConstants& profile = GameConstants::Instance();
-    profile.currentLevel = ProfileClamp::Level("currentLevel", profile.currentLevel) + 1;
+    RaiseLevel();
     OnLevelCompleted();
 }
 

@@ -17,7 +17,7 @@
 #include "game/state/ProfileClamp.h"
 
 namespace {
-// The store's shape prices by "ShapePrice" index; the store reads the same table.
+// The shape prices by "ShapePrice" index, here until the store that sells the shapes holds them.
 constexpr std::array<int, 14> kShapePrice{0,     2500,  5000,  7500,  10000, 12000, 15000,
                                           18000, 20000, 23000, 25000, 30000, 35000, 40000};
 }  // namespace
