@@ -149,7 +149,8 @@ void BuildFailPanel(eng::World& w, eng::GameObject ui, GameManager& gm) {
 // start switches.
 void BuildMagnetButton(eng::World& w, eng::GameObject ui, GameManager& gm) {
     gm.ui_magnetButton = Panel(w, ui, "MagnetButton", true);
-    for (const char* name : {"Icon", "FreeBadge", "Label", "AdBadge"}) Widget(w, gm.ui_magnetButton, name, {-380, -300}, {120, 120});
+    for (const char* name : {"Icon", "FreeBadge", "Label", "AdBadge"})
+        Widget(w, gm.ui_magnetButton, name, {-380, -300}, {120, 120});
 }
 
 // The win multiplier's video button; its child 1 is the second button the ad readiness
@@ -191,7 +192,8 @@ void BuildPanels(eng::World& w, eng::GameObject ui, GameManager& gm) {
     gm.rateUsPanel = Panel(w, ui, "RateUsPanel", false);
     BuildFailPanel(w, ui, gm);
     gm.ui_NoInternetPanel = CoverPanel(w, ui, "NoInternetPanel", "NO INTERNET");
-    Label(Widget(w, gm.ui_NoInternetPanel, "Detail", {0, 160}, {1000, 70}), "connect to play", 48, ui::kSolidPanel, false);
+    Label(Widget(w, gm.ui_NoInternetPanel, "Detail", {0, 160}, {1000, 70}), "connect to play", 48, ui::kSolidPanel,
+          false);
     // Shown while a level template loads. It takes no presses, so a drag begun on it reaches
     // the swipe area and starts the run once the level is placed, as on the first level.
     gm.levelLoadingPanel = CoverPanel(w, ui, "LevelLoading", "LOADING");

@@ -49,6 +49,6 @@ void GameManager::UpdateWinMultiplierCoins() { ++laterCalls.winCoinUpdates; }
 // The level's progression events (start, complete, fail, revive, "Star_Player"), which the
 // analytics work sends to its services.
 void GameManager::LevelEvent(std::string_view kind) {
-    laterCalls.levelEvents.push_back(std::string(kind) + " " +
-                                     std::to_string(ProfileClamp::Level("currentLevel", GameConstants::Instance().currentLevel)));
+    const int level = ProfileClamp::Level("currentLevel", GameConstants::Instance().currentLevel);
+    laterCalls.levelEvents.push_back(std::string(kind) + " " + std::to_string(level));
 }

@@ -79,7 +79,8 @@ void GameManager::InitializeLevel() {
     }
     const GameConstants& profile = GameConstants::Instance();
     showTutorial = PrefKeys::Get(PrefKeys::StoreTutorial) != 0 && profile.totalCash >= NextShapePrice();
-    if (eng::Text* text = levelText.Get()) text->SetText("LEVEL " + std::to_string(ProfileClamp::Level("currentLevel", profile.currentLevel)));
+    const int level = ProfileClamp::Level("currentLevel", profile.currentLevel);
+    if (eng::Text* text = levelText.Get()) text->SetText("LEVEL " + std::to_string(level));
 
     m_levelActive = ChooseTemplateIndex(profile.currentLevel, totalLevels, PrefKeys::Get(PrefKeys::Restart),
                                         GetWorld().Rng());

@@ -47,7 +47,8 @@ TEST_F(LoadFail, AFailedLoadReloadsTheSceneThreeSecondsLater) {
         EXPECT_EQ(scenesBuilt, before + 1) << "nothing before 3 s";
         ASSERT_TRUE(RunUntil([&] { return scenesBuilt > before + 1; }, 0.3f)) << "a fresh scene at 3 s";
         bool said = false;
-        for (const std::string& line : log.other) said = said || line.find("loaded again in its place") != std::string::npos;
+        for (const std::string& line : log.other)
+            said = said || line.find("loaded again in its place") != std::string::npos;
         EXPECT_TRUE(said) << "the missing restart loader is replaced by the gameplay scene, and the log says so";
         levelPath.clear();
         RegisterLevel(0);
