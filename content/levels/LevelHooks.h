@@ -3,10 +3,10 @@
 // each given the world, the section holder to build under and the element as read. A hook
 // returns the element's root object (a child of `parent`, placed at the element's x and z).
 //
-// The defaults: the finish character is the finish stage prefab, renamed so that its look
-// shows in its name ("FinishStage_Poppy", "FinishStage_Squid"); every other hook puts an
-// inert marker named after its kind (no tag, no volume), so a level with such an element
-// loads and runs without it until the kind's prefab builder is wired in here.
+// The defaults build each kind from its prefab (docs/levels.md says how each field is used):
+// the bar bent to its path with its stands counted, stations and kids on the side that the
+// sign of x picks, the finish stage with its look and a "Target" spot at each target. A test
+// may swap any hook for its own.
 #include <functional>
 
 #include "content/levels/LevelTemplate.h"
@@ -45,7 +45,8 @@ struct ElementHooks {
 
 const ElementHooks& DefaultElementHooks();
 
-// The default hooks' pieces, for hooks that keep some of them.
+// An inert marker named after the element's kind (no tag, no volume), for a test that wants
+// a kind out of the way; and the default character hook.
 eng::GameObject BuildMarker(eng::World& world, eng::GameObject parent, const Element& e);
 eng::GameObject BuildDefaultCharacter(eng::World& world, eng::GameObject parent, const Element& e);
 
