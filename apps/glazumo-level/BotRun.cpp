@@ -75,6 +75,7 @@ BotRun RunBotOn(const content::levels::LevelTemplate& level, unsigned long long 
         for (int f = 0; f < kFrameLimit && watch.End() == RunEnd::Running; ++f) {
             world.Frame(kFrame);
             watch.Sample(world);
+            out.rodeBar = out.rodeBar || GameConstants::onBar;
             const eng::Vec3 at = watch.Now().at;
             if (at.z >= nextZ) {
                 out.path.push_back({at.x, at.z});
@@ -87,6 +88,7 @@ BotRun RunBotOn(const content::levels::LevelTemplate& level, unsigned long long 
         out.finishStack = watch.FinishStack();
         out.cash = watch.Now().cash;
         out.trucked = watch.Trucked();
+        out.barCoins = GameConstants::addBarCone;
         out.lost = watch.Lost();
         out.sold = watch.Sold();
         out.stolen = watch.Stolen();

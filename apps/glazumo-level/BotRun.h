@@ -20,6 +20,8 @@ struct BotRun {
     int finishStack = 0;  // parts as the finish began (the end line, or the truck's load)
     int cash = 0;         // the run cash at the end
     bool trucked = false; // the truck was claimed and driven
+    bool rodeBar = false; // the stack rode the bar's stands
+    int barCoins = 0;     // coins the stands collected
     int lost = 0, sold = 0, stolen = 0, handedOver = 0;
     float time = 0;       // game seconds
     std::vector<content::levels::Point> path;

@@ -20,15 +20,21 @@ TEST_P(DesignedLevelBot, FinishesTheLevel) {
     ASSERT_TRUE(read.Ok());
     const glz::BotRun run = glz::RunBotOn(read.level);
     const LevelTemplate& level = read.level;
-    std::printf("  %s: %s in %.1f s; lost %d, sold %d, stolen %d, handed over %d\n", LevelFileName(GetParam()).c_str(),
-                run.endText.c_str(), static_cast<double>(run.time), run.lost, run.sold, run.stolen, run.handedOver);
+    std::printf("  %s: %s in %.1f s; lost %d, sold %d, stolen %d, handed over %d, bar coins %d\n",
+                LevelFileName(GetParam()).c_str(), run.endText.c_str(), static_cast<double>(run.time), run.lost, run.sold,
+                run.stolen, run.handedOver, run.barCoins);
     ASSERT_EQ(run.end, glz::RunEnd::LevelEnd) << run.endText;
     // A level with a truck is finished down the truck road: the ad is always rewarded here.
     EXPECT_EQ(run.trucked, level.Has(Kind::Truck)) << run.endText;
     EXPECT_GE(run.finishStack, 5) << "a careful player brings a stack to the finish: " << run.endText;
     EXPECT_LE(run.lost, 6) << "and keeps most of it on the way: " << run.endText;
     EXPECT_GT(run.cash, run.finishStack) << "the finish pays more than the parts' prices";
-    // Every station takes a part; every thief, met by no one, steals nothing.
+    // The stack rides the bar, whose stands collect every coin on it.
+    EXPECT_EQ(run.rodeBar, level.Has(Kind::Bar));
+    int coins = 0;
+    for (const Element* bar : level.Of(Kind::Bar)) coins += bar->coins;
+    EXPECT_EQ(run.barCoins, coins);
+    // Every station takes a part.
     EXPECT_EQ(run.handedOver >= static_cast<int>(level.Of(Kind::FinishStation).size()), true) << run.endText;
     ASSERT_FALSE(run.path.empty());
     const float endZ = level.Has(Kind::Truck) ? level.Of(Kind::EndTruck).front()->z : level.Of(Kind::EndLine).front()->z;
