@@ -52,7 +52,7 @@ void GrantAtOnce(std::string_view) {
 
 }  // namespace
 
-BotRun RunBotOn(const content::levels::LevelTemplate& level, unsigned long long seed) {
+BotRun RunBotOn(const content::levels::LevelTemplate& level, unsigned long long seed, bool adsReady) {
     content::ResetProcessState();
     BotRun out;
     {
@@ -62,8 +62,10 @@ BotRun RunBotOn(const content::levels::LevelTemplate& level, unsigned long long 
         content::LoadLevel(world, content::levels::BuildLevel(world, level), *player.snake);
         player.movement->playerSpeed = 15;
 
-        GameConstants::isMaxInitialized = GameConstants::isMaxRewardedAdReady = true;
-        MaxAdsManager::SetRewardedBackend(GrantAtOnce);
+        if (adsReady) {
+            GameConstants::isMaxInitialized = GameConstants::isMaxRewardedAdReady = true;
+            MaxAdsManager::SetRewardedBackend(GrantAtOnce);
+        }
 
         BotSettings settings;
         settings.trainLength = StackTrainLength(player.player);

@@ -1,8 +1,9 @@
 #pragma once
 // The bot plays a level headless: the level is built through the prefabs, loaded as a level
 // template is, and driven by the simulator's bot until the level reaches its level-end step
-// (the win multiplier opens), the run is lost, or three minutes of game time pass. Rewarded
-// ads are always ready and always rewarded, so the truck and the magnet offers are taken;
+// (the win multiplier opens), the run is lost, or three minutes of game time pass. Unless
+// told otherwise, rewarded ads are always ready and always rewarded, so the truck and the
+// magnet offers are taken;
 // the bot holds the screen while it drives the truck. Its path is the player's place once
 // every game metre.
 #include <string>
@@ -27,6 +28,8 @@ struct BotRun {
     std::vector<content::levels::Point> path;
 };
 
-BotRun RunBotOn(const content::levels::LevelTemplate& level, unsigned long long seed = 1);
+// With `adsReady` false no rewarded ad is ever ready: the truck only gives a haptic and a
+// truck level ends through its normal finish.
+BotRun RunBotOn(const content::levels::LevelTemplate& level, unsigned long long seed = 1, bool adsReady = true);
 
 }  // namespace glz

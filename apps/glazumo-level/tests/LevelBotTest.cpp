@@ -43,6 +43,23 @@ TEST_P(DesignedLevelBot, FinishesTheLevel) {
     EXPECT_GE(run.path.back().z, endZ - 5) << "the path follows the run to its end";
 }
 
+// Without a rewarded ad the truck stays where it is, and a truck level ends at its end line.
+TEST(DesignedTruckLevelBot, FinishesAtTheEndLineWithoutTheAd) {
+    int truckLevels = 0;
+    for (int i = 0; i < kDesignedLevels; ++i) {
+        const auto read = ReadAndCheckLevelFile(DesignedLevelsFolder() / LevelFileName(i));
+        ASSERT_TRUE(read.Ok());
+        if (!read.level.Has(Kind::Truck)) continue;
+        ++truckLevels;
+        const glz::BotRun run = glz::RunBotOn(read.level, 1, false);
+        EXPECT_EQ(run.end, glz::RunEnd::LevelEnd) << LevelFileName(i) << ": " << run.endText;
+        EXPECT_FALSE(run.trucked) << LevelFileName(i);
+        EXPECT_EQ(run.handedOver, static_cast<int>(read.level.Of(Kind::FinishStation).size())) << "no kid was met";
+        EXPECT_GE(run.finishStack, 5) << LevelFileName(i) << ": " << run.endText;
+    }
+    EXPECT_GE(truckLevels, 2);
+}
+
 INSTANTIATE_TEST_SUITE_P(All, DesignedLevelBot, ::testing::Range(0, kDesignedLevels),
                          [](const ::testing::TestParamInfo<int>& param) {
                              return "level" + std::to_string(param.param + 1);
