@@ -63,7 +63,9 @@ std::string Column(sqlite3_stmt* s, int i) {
 }
 
 bool BindText(sqlite3_stmt* s, int index, std::string_view text) {
-    return sqlite3_bind_text64(s, index, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8) == SQLITE_OK;
+    // An empty view may have no data at all, which SQLite would store as NULL.
+    const char* data = text.data() ? text.data() : "";
+    return sqlite3_bind_text64(s, index, data, text.size(), SQLITE_TRANSIENT, SQLITE_UTF8) == SQLITE_OK;
 }
 
 void DefaultSay(std::string_view line) { std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data()); }

@@ -37,7 +37,7 @@ void SimRemoteConfig::Fetch(double cacheExpirationSeconds, std::function<void()>
 void SimRemoteConfig::Received(const RemoteValuesRead& read) {
     if (!read.ok) {
         status_ = FetchStatus::Failure;
-        Say("remote config: fetch from " + hub_.Source().Describe() + " failed: " + read.error);
+        Say("remote config: the fetch failed: " + read.error);
         return;
     }
     for (const std::string& note : read.values.notes) Say("remote config: " + note);
