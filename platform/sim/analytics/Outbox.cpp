@@ -95,6 +95,9 @@ void Outbox::Say(std::string_view line) const {
 
 bool Outbox::Prepare(std::string& reason) {
     sqlite3_busy_timeout(db_, 2000);
+    // A write-ahead log with normal syncing keeps each event cheap (no sync per row) and the
+    // file whole after a crash; only the last events before a power cut may be lost.
+    sqlite3_exec(db_, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;", nullptr, nullptr, nullptr);
     char* error = nullptr;
     if (sqlite3_exec(db_, kSchema, nullptr, nullptr, &error) != SQLITE_OK) {
         reason = error ? error : "cannot create the tables";

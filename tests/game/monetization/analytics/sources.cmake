@@ -4,3 +4,7 @@ list(APPEND GLZ_GAME_TESTS
   tests/game/monetization/analytics/AnalyticsEventsTest.cpp
   tests/game/monetization/analytics/AppmetricaAnalyticsTest.cpp
 )
+list(APPEND GLZ_GAME_TESTS
+  tests/game/monetization/analytics/FirebaseRemoteTest.cpp
+  tests/game/monetization/analytics/GameAnalyticsRemoteTest.cpp
+)
