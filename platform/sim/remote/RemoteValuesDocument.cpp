@@ -48,6 +48,10 @@ RemoteValuesRead ReadRemoteValues(std::string_view text) {
     } catch (const Json::parse_error& e) {
         read.error = "the remote values are not JSON (byte " + std::to_string(e.byte) + ")";
         return read;
+    } catch (const Json::exception& e) {
+        // A number too large for a double (1e400) is refused apart from syntax errors.
+        read.error = std::string("the remote values are not JSON this reader can hold: ") + e.what();
+        return read;
     }
     if (!doc.is_object()) {
         read.error = std::string("the remote values must be a JSON object, not ") + doc.type_name();

@@ -47,6 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BadDocument{"empty", "", "not JSON"}, BadDocument{"cut", R"({"remote_config": {)", "not JSON"},
                       BadDocument{"list", "[1, 2]", "must be a JSON object, not array"},
                       BadDocument{"section_not_object", R"({"remote_config": 5})", "\"remote_config\" must be an object"},
+                      BadDocument{"number_too_large", R"({"remote_config": {"a": 2E309}})", "not JSON this reader can hold"},
                       BadDocument{"not_utf8", "{\"remote_config\": {\"a\": \"\xff\"}}", "not JSON"},
                       BadDocument{"too_large", "{\"x\":\"" + std::string(plat::kMaxRemoteValuesBytes, 'a') + "\"}",
                                   "more than the 1 MiB"}),
