@@ -77,7 +77,7 @@ void AppmetricaAnalytics::AppendEscaped(std::string& out, std::string_view text)
     }
 }
 
-std::string AppmetricaAnalytics::GetJsonFromParams(std::span<const std::string> data) {
+std::string AppmetricaAnalytics::GetJsonFromParams(const std::vector<std::string>& data) {
     std::string& sb = StringBuilder();
     sb.clear();
     for (std::size_t i = 0; i + 1 < data.size(); ++i) {
@@ -94,7 +94,7 @@ std::string AppmetricaAnalytics::GetJsonFromParams(std::span<const std::string> 
     return sb;
 }
 
-void AppmetricaAnalytics::ReportCustomEvent(AnalyticsType type, std::span<const std::string> data) {
+void AppmetricaAnalytics::ReportCustomEvent(AnalyticsType type, const std::vector<std::string>& data) {
     if (IsNullOrEmpty(data)) return;
     plat::AnalyticsServices::Metrics().ReportEvent(AnalyticsTypeName(type), GetJsonFromParams(data));
 }

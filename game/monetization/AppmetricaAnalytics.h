@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <optional>
-#include <span>
+#include <vector>
 #include <string>
 #include <string_view>
 
@@ -35,13 +35,13 @@ public:
 
     // Sends a custom event named after `type` with the payload of GetJsonFromParams; nothing
     // for no data.
-    static void ReportCustomEvent(AnalyticsType type, std::span<const std::string> data);
+    static void ReportCustomEvent(AnalyticsType type, const std::vector<std::string>& data);
     // Nests the elements: ["Level_5", "Start"] gives {"Level_5":"Start"}, three give
     // {"a":{"b":"c"}}, one gives "X" with its quotes. Every element is escaped as JSON text,
     // so quotes, backslashes, control characters and bytes that are not UTF-8 still give a
     // valid document; ordinary names come out exactly as written.
-    static std::string GetJsonFromParams(std::span<const std::string> data);
-    static bool IsNullOrEmpty(std::span<const std::string> data) { return data.empty(); }
+    static std::string GetJsonFromParams(const std::vector<std::string>& data);
+    static bool IsNullOrEmpty(const std::vector<std::string>& data) { return data.empty(); }
     static plat::AppMetricsAdType GetAdType(AdFormat format);
     static bool isValidPlacementName(AdFormat format);
 
