@@ -119,7 +119,6 @@ void SimGameAnalytics::NewAdEvent(GAAdAction action, GAAdType type, std::string_
 }
 
 std::string SimGameAnalytics::GetRemoteConfigsValueAsString(std::string_view key, std::string_view defaultValue) const {
-    if (!ready_) return std::string(defaultValue);
     const auto it = configs_.find(key);
     return it == configs_.end() ? std::string(defaultValue) : it->second;
 }

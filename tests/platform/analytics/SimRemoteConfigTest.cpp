@@ -67,8 +67,15 @@ TEST_F(SimRemoteTest, FileValuesArriveOnTheMainThreadAndShowOnlyOnceActivated) {
     EXPECT_EQ(remote.GetValue("Version_Number").StringValue(), "2.0");
     EXPECT_FALSE(remote.GetValue("ShowAdAfter").IsPresent());  // the other section's key
 
+    // A new fetch is pending until its answer reaches the main thread, even after a good one.
+    bool again = false;
+    remote.Fetch(0.0, [&] { again = true; });
+    EXPECT_EQ(remote.LastFetchStatus(), FetchStatus::Pending);
+    s->DispatchCompletions();
+    EXPECT_TRUE(again);
+    EXPECT_EQ(remote.LastFetchStatus(), FetchStatus::Success);
+
     // The same values again: activation reports no change.
-    ASSERT_TRUE(FetchNow(*s));
     remote.Activate([&](bool c) { changed = c; });
     s->DispatchCompletions();
     EXPECT_FALSE(changed);
