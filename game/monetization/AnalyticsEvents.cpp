@@ -6,6 +6,7 @@
 
 #include "game/monetization/AppmetricaAnalytics.h"
 #include "game/state/GameConstants.h"
+#include "game/state/ProfileClamp.h"
 #include "platform/analytics/AnalyticsServices.h"
 #include "platform/analytics/EventAnalytics.h"
 
@@ -21,7 +22,8 @@ std::function<bool()>& LoadedSource() {
     return source;
 }
 
-int Level() { return GameConstants::Instance().currentLevel; }
+// The level as the player sees it: a damaged profile's number is reported the way it is shown.
+int Level() { return ProfileClamp::Level("currentLevel", GameConstants::Instance().currentLevel); }
 std::string LevelText() { return "Level_" + std::to_string(Level()); }
 std::string GaLevel() { return "Level " + std::to_string(Level()); }
 
@@ -80,7 +82,7 @@ void LevelStarted() {
 void LevelCompleted() {
     if (auto* e = EventsIfLoaded()) e->LogEvent("Level_End", "Level", std::int64_t{Level()});
     AnalyticsServices::Game().NewProgressionEvent(GAProgressionStatus::Complete, GaLevel(),
-                                                  "Score " + std::to_string(GameConstants::Instance().totalCash));
+                                                  "Score " + std::to_string(ProfileClamp::Cash("totalCash", GameConstants::Instance().totalCash)));
     GameData({LevelText(), "Complete"});
 }
 
@@ -152,6 +154,19 @@ void MrecShown(std::string_view mrecAdUnitId) {
 
 void AdmobBannerLoaded(std::string_view bannerAdUnitId) {
     if (auto* e = EventsIfLoaded()) e->LogEvent("Admob_ads", "Banner_Ad_id", bannerAdUnitId);
+}
+
+bool LevelEvent(std::string_view kind) {
+    static constexpr std::pair<std::string_view, void (*)()> kKinds[] = {
+        {"Start", LevelStarted}, {"Complete", LevelCompleted}, {"Star_Player", StarPlayer},
+        {"Fail", LevelFailed},   {"Revive", LevelRevived},
+    };
+    for (const auto& [name, send] : kKinds)
+        if (name == kind) {
+            send();
+            return true;
+        }
+    return false;
 }
 
 void AdShowError(std::string_view format, std::string_view message) {

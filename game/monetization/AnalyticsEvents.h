@@ -25,6 +25,9 @@ void IdleEnded();
 void SplashViewed();    // the splash loader reached 100 %
 void GameExit(bool exited);
 void AppStoreRating(int stars);
+// The level moments by the game manager's names: "Start", "Complete", "Star_Player", "Fail",
+// "Revive". False, and nothing sent, for any other name.
+bool LevelEvent(std::string_view kind);
 
 // Rewards granted and purchases made.
 enum class Reward {

@@ -162,6 +162,33 @@ TEST_F(AnalyticsTest, EntriesCarryTheLevelOfTheMoment) {
     EXPECT_EQ(sent[3].payload["Level"], 4);
 }
 
+// The game manager's names of the level moments send the same entries as the calls.
+TEST_F(AnalyticsTest, LevelMomentsByName) {
+    const std::pair<const char*, void (*)()> kinds[] = {{"Start", AnalyticsEvents::LevelStarted},
+                                                        {"Complete", AnalyticsEvents::LevelCompleted},
+                                                        {"Star_Player", AnalyticsEvents::StarPlayer},
+                                                        {"Fail", AnalyticsEvents::LevelFailed},
+                                                        {"Revive", AnalyticsEvents::LevelRevived}};
+    for (const auto& [name, call] : kinds) {
+        call();
+        const auto direct = TakeSent();
+        EXPECT_TRUE(AnalyticsEvents::LevelEvent(name));
+        EXPECT_EQ(TakeSent(), direct) << name;
+        EXPECT_FALSE(direct.empty()) << name;
+    }
+    EXPECT_FALSE(AnalyticsEvents::LevelEvent("start"));
+    EXPECT_TRUE(TakeSent().empty());
+}
+
+// A damaged profile's level is reported as the level the player is shown.
+TEST_F(AnalyticsTest, ADamagedLevelIsReportedAsShown) {
+    GameConstants::Instance().currentLevel = -3;
+    AnalyticsEvents::LevelFailed();
+    const auto sent = TakeSent();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].payload["progression01"], "Level 1");
+}
+
 TEST_F(AnalyticsTest, EveryCatalogueEventKeepsTheServicesLimits) {
     for (int r = 0; r <= static_cast<int>(Reward::IdleItemWithAd); ++r)
         AnalyticsEvents::RewardClaimed(static_cast<Reward>(r));
