@@ -8,7 +8,9 @@
 namespace adtest {
 namespace {
 
-enum class Viewer { Watches, ClosesEarly, AdFailsToShow, RewardReportedTwice };
+// Watches closes 1 s after the reward; ClosesOnReward closes 0.1 s after it, before the
+// second SDK hands the reward over.
+enum class Viewer { Watches, ClosesOnReward, ClosesEarly, AdFailsToShow, RewardReportedTwice };
 
 struct ContractCase {
     const char* name;
@@ -20,6 +22,7 @@ void PrintTo(const ContractCase& c, std::ostream* os) { *os << c.name; }
 
 void Apply(plat::sim::NetworkSettings& n, Viewer v) {
     if (v == Viewer::ClosesEarly) n.watch = 0.5;  // the reward needs 1 s
+    if (v == Viewer::ClosesOnReward) n.watch = 1.1;
     if (v == Viewer::AdFailsToShow) n.showFail = 1;
     if (v == Viewer::RewardReportedTwice) n.doubleReward = true;
 }
@@ -35,6 +38,9 @@ TEST_P(RewardContract, TheCallbackRunsOnlyForAnEarnedRewardAndOncePerShow) {
     gm->ShowRewardedAds([&] { ++granted; });
     RunFor(4);
     EXPECT_EQ(granted, c.granted);
+    int rewardEvents = 0;
+    for (const std::string& e : reports.events) rewardEvents += e.starts_with("reward received");
+    EXPECT_EQ(rewardEvents, c.granted) << "one reward event per granted reward";
     EXPECT_FALSE(nets.Screen().active) << "the ad left the screen";
     EXPECT_EQ(nets.Stats().rewarded > 0, c.granted > 0) << "a reward is granted only when the network gave one";
 }
@@ -123,6 +129,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Revive,
                                            ReviveCase{"MediationClosedEarly", true, false, Viewer::ClosesEarly, false},
                                            ReviveCase{"MediationFailsToShow", true, false, Viewer::AdFailsToShow, false},
                                            ReviveCase{"SecondWatched", false, true, W, true},
+                                           ReviveCase{"SecondClosedOnReward", false, true, Viewer::ClosesOnReward, true},
                                            ReviveCase{"SecondClosedEarly", false, true, Viewer::ClosesEarly, false},
                                            ReviveCase{"SecondFailsToShow", false, true, Viewer::AdFailsToShow, false},
                                            ReviveCase{"NothingToShow", false, false, W, false}),
@@ -167,6 +174,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, MagnetPickup,
     ::testing::Values(PickupCase{"MediationReady", true, false, W, true, true},
                       PickupCase{"SecondReady", false, true, W, true, true},
+                      PickupCase{"SecondClosedOnReward", false, true, Viewer::ClosesOnReward, true, true},
                       PickupCase{"NeitherReady", false, false, W, false, true},
                       PickupCase{"MediationClosedEarly", true, false, Viewer::ClosesEarly, true, false},
                       PickupCase{"SecondClosedEarly", false, true, Viewer::ClosesEarly, true, false},
