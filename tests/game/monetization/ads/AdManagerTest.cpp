@@ -205,6 +205,7 @@ TEST_P(MemoryLimit, DecidesWhetherTheMediationSdkStarts) {
     RunFor(3);
     EXPECT_EQ(granted, 1);
     EXPECT_EQ(nets.Screen().sdk, GetParam().starts ? "mediation" : "second");
+    EXPECT_TRUE(reports.errors.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, MemoryLimit,
@@ -213,6 +214,20 @@ INSTANTIATE_TEST_SUITE_P(Devices, MemoryLimit,
                          [](const auto& p) {
                              return std::to_string(p.param.deviceMB) + "MBwithLimit" + std::to_string(p.param.limitMB);
                          });
+
+// A show call the mediation SDK refuses is reported as an ad error; the request then goes on
+// to the second SDK, so the player still gets the ad and the reward.
+TEST_F(AdRun, ARefusedShowCallIsReportedAndTheSecondSdkShows) {
+    ReadyRewarded(false, true);
+    GameConstants::isMaxInitialized = true;  // flags that say more than the SDK knows
+    GameConstants::isMaxRewardedAdReady = true;
+    int granted = 0;
+    gm->ShowRewardedAds([&] { ++granted; });
+    RunFor(3);
+    EXPECT_EQ(reports.errors, std::vector<std::string>{"Rewarded: the mediation SDK is not initialised"});
+    EXPECT_EQ(granted, 1);
+    EXPECT_EQ(nets.Screen().sdk, "second");
+}
 
 TEST(AdTables, GetAdFormatAndGetAdTypeByValue) {
     const int formats[] = {0, 2, 3, 4, 1, 5, 5};
