@@ -82,7 +82,7 @@ void AdmobAdsManager::ListenRewarded() {
 
 void AdmobAdsManager::ShowRewardedAd(std::function<void()> callback) {
     if (!rewardedAd || !rewardedAd->CanShowAd()) {
-        MaxAdsManager::EndRewardedRequest();  // a pending revive fails; a paused run goes on
+        MaxAdsManager::EndRewardedRequest(MaxAdsManager::AdEnd::NotShown);  // a pending revive fails; a paused run goes on
         return;
     }
     // One reward per show, however often the SDK reports it.
@@ -115,14 +115,14 @@ void AdmobAdsManager::OnRewardedClosed() {
     Music(true);
     Invoke("CanShowAppOpenAd", 3);
     GameConstants::isAdmobRewardedAdReady = false;
-    MaxAdsManager::EndRewardedRequest();
+    MaxAdsManager::EndRewardedRequest(MaxAdsManager::AdEnd::Closed);
     LoadRewardedAd();
 }
 
 void AdmobAdsManager::OnRewardedFailed() {
     AdEvent(AdAction::FailedShow, AdKind::RewardedVideo, "Rewarded");
     GameConstants::isAdmobRewardedAdReady = false;
-    MaxAdsManager::EndRewardedRequest();
+    MaxAdsManager::EndRewardedRequest(MaxAdsManager::AdEnd::NotShown);
     LoadRewardedAd();
 }
 

@@ -88,10 +88,12 @@ public:
     // Every paid impression of every format.
     void OnAdRevenuePaid(const plat::ads::MediationAdInfo& info, AdType type);
 
-    // A rewarded request ended without a reward (closed early, failed to display, or nothing
-    // to show): a pending revive fails the level, an offer made inside the run lets the run
-    // go on at speed 20. Both SDKs end their requests here.
-    static void EndRewardedRequest();
+    // A rewarded request ended (closed, failed to display, or nothing to show): a revive still
+    // pending (no reward cleared it) fails the level; an offer made inside the run lets the
+    // paused run go on, at speed 20 after an ad that was on screen, at its own speed when no
+    // ad showed. Both SDKs end their requests here.
+    enum class AdEnd { Closed, NotShown };
+    static void EndRewardedRequest(AdEnd how);
 
     const eng::MethodTable& Methods() const override;
 

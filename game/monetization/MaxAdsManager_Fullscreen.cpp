@@ -110,17 +110,17 @@ void MaxAdsManager::ShowThroughSecond(std::function<void()> callback) {
             return;
         }
     }
-    EndRewardedRequest();  // nothing to show anywhere
+    EndRewardedRequest(AdEnd::NotShown);  // nothing to show anywhere
 }
 
-void MaxAdsManager::EndRewardedRequest() {
+void MaxAdsManager::EndRewardedRequest(AdEnd how) {
     if (GameConstants::revive) {
         GameConstants::revive = false;
         if (GameManager* gm = GameManager::inst.Get()) gm->LevelFail();
     } else if (GameConstants::magnetAd || GameConstants::truckAd) {
         // An offer made inside the run paused it; the run goes on.
         GameConstants::IsPlayerMoving = true;
-        GameConstants::maxPlayerSpeed = 20;
+        if (how == AdEnd::Closed) GameConstants::maxPlayerSpeed = 20;
     }
     // The offer is over; a later ad must not resume a run that did not ask.
     GameConstants::magnetAd = false;
@@ -176,7 +176,7 @@ void MaxAdsManager::OnRewardedAdHidden() {
     rewardPending_ = false;
     rewardedShowing_ = false;
     OnRewardRecieved = nullptr;
-    EndRewardedRequest();
+    EndRewardedRequest(AdEnd::Closed);
     GameConstants::isMaxRewardedAdReady = false;
     LoadRewardedAd();
 }

@@ -145,7 +145,8 @@ void PrintTo(const PickupCase& c, std::ostream* os) { *os << c.name; }
 class MagnetPickup : public AdRun, public ::testing::WithParamInterface<PickupCase> {};
 
 // A magnet pickup on the track: with an ad ready the run pauses for it; the reward starts the
-// magnet; an ad closed early or failing to show lets the run go on at speed 20 without it.
+// magnet; an ad closed early lets the run go on at speed 20 without it, an ad that fails to
+// show at its own speed.
 TEST_P(MagnetPickup, TheRunNeverStaysPaused) {
     const PickupCase& c = GetParam();
     ReadyRewarded(c.maxReady, c.admobReady);
@@ -165,9 +166,8 @@ TEST_P(MagnetPickup, TheRunNeverStaysPaused) {
     EXPECT_TRUE(GameConstants::IsPlayerMoving) << "the run goes on";
     EXPECT_EQ(snake->isMagnetic, c.magnet);
     EXPECT_FALSE(GameConstants::magnetAd);
-    if (c.pauses && !c.magnet) {
-        EXPECT_FLOAT_EQ(GameConstants::maxPlayerSpeed, 20);
-    }
+    const bool closedEarly = c.viewer == Viewer::ClosesEarly;
+    EXPECT_FLOAT_EQ(GameConstants::maxPlayerSpeed, closedEarly ? 20 : 15);
 }
 
 INSTANTIATE_TEST_SUITE_P(
