@@ -346,6 +346,54 @@ TEST_F(AdRun, TheCollapsibleBannerGivesWayToTheMediationBannerUntilItLoads) {
     EXPECT_EQ(Admob().bannerView, nullptr) << "showing the mediation banner dropped the second one";
 }
 
+struct EventCase {
+    const char* name;
+    bool mediation, rewarded;
+    std::vector<std::string> events;
+};
+void PrintTo(const EventCase& c, std::ostream* os) { *os << c.name; }
+class AdEvents : public AdRun, public ::testing::WithParamInterface<EventCase> {};
+
+// The ad events of one watched full-screen ad, in the order the SDK's events come.
+TEST_P(AdEvents, FollowTheSdksEvents) {
+    const EventCase& c = GetParam();
+    ReadyRewarded(c.mediation, !c.mediation);
+    RunFor(0.5f);
+    reports.events.clear();
+    if (c.rewarded) gm->ShowRewardedAds({});
+    else Max().ShowInterstitial();
+    RunFor(3);
+    EXPECT_EQ(reports.events, c.events);
+}
+
+const std::string kR = std::string(", MaxAd, ") + plat::ads::units::kMaxRewarded;
+const std::string kI = std::string(", MaxAd, ") + plat::ads::units::kMaxInterstitial;
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AdEvents,
+    ::testing::Values(
+        EventCase{"MediationRewarded", true, true, {"show, rewarded video" + kR, "reward received, rewarded video" + kR}},
+        EventCase{"MediationInterstitial", true, false, {"show, interstitial" + kI}},
+        EventCase{"SecondRewarded", false, true,
+                  {"reward received, rewarded video, admob, Rewarded", "show, rewarded video, admob, Rewarded"}},
+        EventCase{"SecondInterstitial", false, false,
+                  {"failed show, interstitial, admob, Inter", "show, interstitial, admob, Inter"}}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+// A later copy of the second ad manager that a scene brings removes itself; the first keeps
+// its ads and counters.
+TEST_F(AdRun, ASecondCopyOfTheSecondAdManagerLeavesTheFirstInCharge) {
+    ReadyRewarded(false, true);
+    AdmobAdsManager* first = &Admob();
+    first->retryBannerAttempt = 4;
+    eng::GameObject copy = world.CreateObject("AdmobAdsManager (scene copy)");
+    copy.AddComponent<AdmobAdsManager>();
+    RunFor(0.05f);
+    EXPECT_FALSE(copy);
+    EXPECT_EQ(AdmobAdsManager::Instance(), first);
+    EXPECT_EQ(first->retryBannerAttempt, 4);
+    EXPECT_NE(first->rewardedAd, nullptr);
+}
+
 struct PlaceholderCase {
     int inGameAd;
     bool isFixed, staysActive;
