@@ -58,7 +58,9 @@ std::string Countdown(const plat::sim::ScreenAd& ad, double now) {
     const double onScreen = now - ad.shownAt;
     char line[64];
     if (!ad.rewarded) {
-        std::snprintf(line, sizeof line, "%s - %.0f s on screen", ad.format.c_str(), std::floor(onScreen));
+        const double left = std::ceil(ad.length - onScreen);
+        if (left <= 0) return "Ad over - close the ad";
+        std::snprintf(line, sizeof line, "Ad ends in %.0f s", left);
         return line;
     }
     if (ad.rewardGranted) return "Reward earned - close the ad";

@@ -57,8 +57,11 @@ void DesktopAds::RequestTestAd() {
     else if (f == "banner" && GameConstants::isMaxInitialized) max->ShowBanner();
     else if (f == "mrec" && max->Is_MRecReady()) max->ShowMrec();
     else if (f == "collapsible" && second->bannerView && second->bannerView->IsCollapsible()) second->ShowAdmobBanner();
-    else if (f == "appopen" && GameConstants::isMaxInitialized && max->Is_InterstitialReady()) MaxAdsManager::ShowAdIfReady();
-    else asked = false;
+    else if (f == "appopen" && GameConstants::isMaxInitialized) {
+        MaxAdsManager::ShowAdIfReady();  // loads one first when none is ready
+        asked = networks_->Screen().active;
+    } else
+        asked = false;
     if (asked) testAd_.clear();
 }
 

@@ -62,6 +62,15 @@ TEST_F(Overlay, ARewardedAdCountsDownToItsRewardUnderACloseButton) {
     EXPECT_FALSE(close.Contains(510, 930));
 }
 
+TEST_F(Overlay, AnInterstitialCountsDownItsLength) {
+    Show(MediationFormat::Interstitial);  // plays for the default 6 s
+    glz::AddAdOverlay(list, nets, 2.5);
+    EXPECT_EQ(Texts(list)[1], "Ad ends in 4 s");
+    list.Clear();
+    glz::AddAdOverlay(list, nets, 6.5);
+    EXPECT_EQ(Texts(list)[1], "Ad over - close the ad");
+}
+
 TEST_F(Overlay, BannersSitAtTheBottomAndTheMrecInTheMiddle) {
     nets.Mediation().CreateBanner("b", plat::ads::ScreenPosition::BottomCenter);
     nets.Mediation().CreateMrec("m", plat::ads::ScreenPosition::Centered);

@@ -44,6 +44,7 @@ int SimAdNetworks::DrawLoad(const NetworkSettings& n) {
 bool SimAdNetworks::OpenScreen(ScreenAd ad, std::function<void()> close, double watch) {
     if (screen_.active) return false;  // one full-screen ad at a time
     screen_ = std::move(ad);
+    screen_.length = watch;
     close_ = std::move(close);
     const std::uint64_t show = ++screenShow_;
     if (settings_.autoClose)

@@ -34,6 +34,7 @@ struct ScreenAd {
     double shownAt = 0;
     double rewardAfter = 0;  // seconds on screen until the reward (rewarded ads)
     bool rewardGranted = false;
+    double length = 0;  // seconds the ad plays (the viewer's watching time)
 };
 
 // Both stand-in networks over one timeline and one source of draws. Install() makes them the
