@@ -9,7 +9,7 @@ namespace {
 
 bool TakesValue(std::string_view flag) {
     return flag == "--frames" || flag == "--seed" || flag == "--record" || flag == "--replay" ||
-           flag == "--screenshot";
+           flag == "--screenshot" || flag == "--ads";
 }
 
 // Stores one flag's value; returns an error text, empty when the value is good.
@@ -19,6 +19,7 @@ std::string TakeValue(std::string_view flag, std::string_view value, SimOptions&
     else if (flag == "--seed") ReadSeed(value, o.seed, error);
     else if (flag == "--record") ReadFileName(flag, value, o.record, error);
     else if (flag == "--replay") ReadFileName(flag, value, o.replay, error);
+    else if (flag == "--ads") o.ads.emplace_back(value);
     else
         error = "the simulator draws nothing, so it takes no --screenshot; the desktop game glazumo does, with or "
                 "without a display: make run ARGS=\"--frames 600 --screenshot shot.png\"";
@@ -28,11 +29,17 @@ std::string TakeValue(std::string_view flag, std::string_view value, SimOptions&
 }  // namespace
 
 std::string SimUsage() {
-    return std::string("usage: glazumo-sim [--frames N] [--seed S] [--record FILE | --replay FILE] [--trace] [--help]\n"
+    return std::string("usage: glazumo-sim [--frames N] [--seed S] [--record FILE | --replay FILE] [--ads FILE|SPEC] [--trace]\n"
+                       "                   [--help]\n"
                        "  Runs the test track headless; a bot steers the player with a touch drag.\n"
                        "  --frames N        frames of 1/60 s to run at most, 1 or more (default: until\n"
                        "                    the run ends, or 120 s of game time)\n") +
            kSeedHelp + kRecordHelp + kReplayHelp +
+           "  --ads FILE|SPEC   run with the stand-in ad networks, set by a JSON file or by\n"
+           "                    key=value pairs: fill, latency, loadFail, showFail, reward,\n"
+           "                    watch (how long the bot watches an ad), ecpm, currency,\n"
+           "                    doubleReward, seed; max. or admob. before a key sets one\n"
+           "                    network (e.g. --ads fill=0.9,watch=3,max.ecpm=12)\n"
            "  --trace           print a line per second of game time\n"
            "  --help            show this text\n"
            "  Exit status: 0 when the run reached the end line, or when --frames ran out first;\n"
