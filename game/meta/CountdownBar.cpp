@@ -1,0 +1,38 @@
+#include "game/meta/CountdownBar.h"
+
+#include <string>
+
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace CountdownBar {
+namespace {
+void Write(const eng::Ref<eng::Text>& text, int timer) {
+    if (eng::Text* t = text.Get()) t->SetText(std::to_string(timer) + " sec");
+}
+}  // namespace
+
+eng::Routine Run(eng::Ref<eng::Image> fill, eng::Ref<eng::Text> text, std::function<bool()> stopped,
+                 std::function<void()> onEnd) {
+    int timer = kSeconds;
+    float value = 1.0f;
+    float mark = 1.0f;
+    Write(text, timer);
+    for (;;) {
+        while (value > 0 && value > mark - 0.2f) {
+            co_await eng::Wait(0.05f);
+            value = value - 0.01f;
+            if (eng::Image* f = fill.Get()) f->SetFillAmount(value);
+            Write(text, timer);
+        }
+        mark = value;
+        timer = timer - 1;
+        const bool stop = stopped && stopped();
+        if (timer <= 0 || stop) {
+            if (!stop && onEnd) onEnd();
+            co_return;
+        }
+    }
+}
+
+}  // namespace CountdownBar
