@@ -16,7 +16,7 @@ std::function<void(std::function<void()>)> MetaCalls::onShowRewardedAds;
 std::function<void()> MetaCalls::onShowInterstitialAd, MetaCalls::onShowUnlockPanel, MetaCalls::onLevelComplete,
     MetaCalls::onScoreMultiplier, MetaCalls::onHidePopupPanel, MetaCalls::onChangeHand,
     MetaCalls::onHideStoreTutorial, MetaCalls::onUpdateBoostButtonUI, MetaCalls::onOpenDailyReward,
-    MetaCalls::onRevive, MetaCalls::onRestart;
+    MetaCalls::onRevive, MetaCalls::onRestart, MetaCalls::onHideStore, MetaCalls::onHideDailyRewardPanel;
 std::function<bool()> MetaCalls::onShowTutorial;
 std::function<void(const std::string&)> MetaCalls::onAnalytics;
 std::function<void(int)> MetaCalls::onChangeBetterShape;
@@ -69,6 +69,8 @@ void MetaCalls::UpdateBoostButtonUI() { Run(onUpdateBoostButtonUI, "the boost bu
 void MetaCalls::OpenDailyReward() { Run(onOpenDailyReward, "the daily reward"); }
 void MetaCalls::Revive() { Run(onRevive, "the revive"); }
 void MetaCalls::Restart() { Run(onRestart, "the retry"); }
+void MetaCalls::HideStore() { Run(onHideStore, "closing the store"); }
+void MetaCalls::HideDailyRewardPanel() { Run(onHideDailyRewardPanel, "closing the daily reward"); }
 
 void MetaCalls::ScoreMultiplier() {
     if (onScoreMultiplier) onScoreMultiplier();
@@ -141,7 +143,8 @@ void MetaCalls::Reset() {
     onScoreShow = nullptr;
     onShowRewardedAds = nullptr;
     onShowInterstitialAd = onShowUnlockPanel = onLevelComplete = onScoreMultiplier = onHidePopupPanel =
-        onChangeHand = onHideStoreTutorial = onUpdateBoostButtonUI = onOpenDailyReward = onRevive = onRestart = nullptr;
+        onChangeHand = onHideStoreTutorial = onUpdateBoostButtonUI = onOpenDailyReward = onRevive = onRestart = onHideStore =
+        onHideDailyRewardPanel = nullptr;
     onShowTutorial = nullptr;
     onAnalytics = nullptr;
     onChangeBetterShape = nullptr;

@@ -24,6 +24,8 @@ public:
     static void UpdateBoostButtonUI();
     static void OpenDailyReward();
     static void Revive();
+    static void HideStore();
+    static void HideDailyRewardPanel();
     static void Restart();
     static bool ShowTutorial();
     static bool IsLevelAboveEqual(int level);
@@ -47,7 +49,7 @@ public:
     static std::function<std::string(int)> onScoreShow;
     static std::function<void(std::function<void()>)> onShowRewardedAds;
     static std::function<void()> onShowInterstitialAd, onShowUnlockPanel, onLevelComplete, onScoreMultiplier,
-        onHidePopupPanel, onChangeHand, onHideStoreTutorial, onUpdateBoostButtonUI, onOpenDailyReward, onRevive, onRestart;
+        onHidePopupPanel, onChangeHand, onHideStoreTutorial, onUpdateBoostButtonUI, onOpenDailyReward, onRevive, onRestart, onHideStore, onHideDailyRewardPanel;
     static std::function<bool()> onShowTutorial;
     static std::function<void(const std::string&)> onAnalytics;
     static std::function<void(int)> onChangeBetterShape;
