@@ -53,6 +53,7 @@ void BuildPicture(eng::World& w, eng::GameObject root, UnlockShape& u) {
 void BuildClaimPanel(eng::World& w, eng::GameObject root, UnlockShape& u) {
     eng::GameObject claim = HiddenWidget(w, root, "ClaimPanel", {0, 0}, kReference);
     Fill(claim, kDim, true);
+    u.ui_ClaimPanel = claim;
     Label(Widget(w, claim, "ClaimTitle", {0, 360}, {500, 80}), "NEW HAND!", 56, kGold);
     u.claimImage = Fill(Widget(w, claim, "ClaimImage", {0, 80}, {240, 360}), kWhite);
     u.claimImage->preserveAspect = true;

@@ -154,6 +154,8 @@ eng::Routine UnlockShape::BonusUnlock() {
     if (bottom < 0) bottom = 0;
     while (!m_stop) {
         while (value > bottom) {
+            // Once stopped, the marker stays on the share it showed when the player pressed.
+            if (m_stop) value = renderValue;
             ShowPercent(100.0f - 100.0f * value);
             if (renderImage) renderImage->SetFillAmount(value);
             renderValue = value;
@@ -161,6 +163,7 @@ eng::Routine UnlockShape::BonusUnlock() {
             co_await eng::Wait(0.03f);
         }
         while (value < top) {
+            if (m_stop) value = renderValue;
             ShowPercent(99.0f - 100.0f * value);
             if (renderImage) renderImage->SetFillAmount(value);
             renderValue = value;

@@ -1,4 +1,5 @@
 # The screens after a level, the store and the popups, through their real panels.
 list(APPEND GLZ_GAME_TESTS
+  tests/game/meta/UnlockShapeTest.cpp
   tests/game/meta/WinMultiplierTest.cpp
 )
