@@ -89,6 +89,7 @@ void BuildBuyButtons(eng::World& w, eng::GameObject root, Store& store) {
 void BuildUseNowPanel(eng::World& w, eng::GameObject root, Store& store) {
     eng::GameObject panel = HiddenWidget(w, root, "UseNowPanel", {0, 0}, kReference);
     Fill(panel, kDim, true);
+    store.ui_useNowPanel = panel;
     Label(Widget(w, panel, "UseNowTitle", {0, 330}, {500, 80}), "NEW HAND!", 56, kGold);
     store.ui_useNowImage = Fill(Widget(w, panel, "UseNowImage", {0, 60}, {220, 330}), {1, 1, 1, 0.35f});
     store.ui_useHand3D = Widget(w, panel, "UseHand3D", {0, 60}, {220, 330});
@@ -100,6 +101,7 @@ void BuildUseNowPanel(eng::World& w, eng::GameObject root, Store& store) {
 
 void BuildTutorial(eng::World& w, eng::GameObject root, Store& store) {
     eng::GameObject panel = HiddenWidget(w, root, "TutorialPanel", {0, 0}, kReference);
+    store.ui_tutorialPanel = panel;
     Fill(Widget(w, panel, "Shade", {0, 0}, kReference), {0, 0, 0, 0.45f}, true);
     eng::Button* buy = ButtonWidget(w, panel, "TutorialCashButton", {-125, -340}, {230, 100}, kGo, "BUY", 40);
     buy->onClick.AddCall(&store, "UnlockWithCash", 0);
