@@ -17,6 +17,8 @@ eng::Routine Run(eng::Ref<eng::Image> fill, eng::Ref<eng::Text> text, std::funct
     int timer = kSeconds;
     float value = 1.0f;
     float mark = 1.0f;
+    // A bar shown again starts full, not where its last countdown was stopped.
+    if (eng::Image* f = fill.Get()) f->SetFillAmount(value);
     Write(text, timer);
     for (;;) {
         while (value > 0 && value > mark - 0.2f) {

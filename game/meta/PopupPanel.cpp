@@ -9,6 +9,8 @@
 void PopupPanel::OnEnable() {
     GameConstants::IsPlayerMoving = false;
     claimed = false;
+    // Every showing waits its moment for the way out again.
+    if (skipBtn) skipBtn.SetActive(false);
     index = GetWorld().Rng().Range(0, static_cast<int>(donuts.size()));
     for (eng::GameObject d : donuts)
         if (d) d.SetActive(false);
