@@ -5,27 +5,23 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
-namespace CountdownBar {
-namespace {
-void Write(const eng::Ref<eng::Text>& text, int timer) {
+void CountdownBar::Write(int timer) const {
     if (eng::Text* t = text.Get()) t->SetText(std::to_string(timer) + " sec");
 }
-}  // namespace
 
-eng::Routine Run(eng::Ref<eng::Image> fill, eng::Ref<eng::Text> text, std::function<bool()> stopped,
-                 std::function<void()> onEnd) {
+eng::Routine CountdownBar::Run() const {
     int timer = kSeconds;
     float value = 1.0f;
     float mark = 1.0f;
     // A bar shown again starts full, not where its last countdown was stopped.
     if (eng::Image* f = fill.Get()) f->SetFillAmount(value);
-    Write(text, timer);
+    Write(timer);
     for (;;) {
         while (value > 0 && value > mark - 0.2f) {
             co_await eng::Wait(0.05f);
             value = value - 0.01f;
             if (eng::Image* f = fill.Get()) f->SetFillAmount(value);
-            Write(text, timer);
+            Write(timer);
         }
         mark = value;
         timer = timer - 1;
@@ -36,5 +32,3 @@ eng::Routine Run(eng::Ref<eng::Image> fill, eng::Ref<eng::Text> text, std::funct
         }
     }
 }
-
-}  // namespace CountdownBar

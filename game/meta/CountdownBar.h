@@ -12,14 +12,23 @@ class Text;
 // The five-second bar of the reaction and revive offers, in single precision: each second the
 // bar drops 0.2 in steps of 0.01 every 0.05 s. Float steps make the seconds 21, 21, 21, 21 and
 // 17 steps long; the text reads "5 sec" down to "1 sec" and never "0 sec".
-namespace CountdownBar {
+//
+// A field of the panel that runs it, started on that panel (so it ends with it). The sequence
+// is a member function: clang 14 cannot build a coroutine that is a free or static function
+// with the fuzz build's sanitizers.
+class CountdownBar {
+public:
+    static constexpr int kSeconds = 5;
 
-inline constexpr int kSeconds = 5;
+    eng::Ref<eng::Image> fill;
+    eng::Ref<eng::Text> text;  // may be none
+    // Asked at the end of each second; the countdown ends there when it holds.
+    std::function<bool()> stopped;
+    // Runs when the seconds ran out and `stopped` does not hold.
+    std::function<void()> onEnd;
 
-// Runs on the owner that starts it. `text` may be none. `stopped` is asked at the end of each
-// second; the countdown ends there when it holds, or when the seconds are out. `onEnd` runs
-// only when the seconds ran out and `stopped` does not hold.
-eng::Routine Run(eng::Ref<eng::Image> fill, eng::Ref<eng::Text> text, std::function<bool()> stopped,
-                 std::function<void()> onEnd);
+    eng::Routine Run() const;
 
-}  // namespace CountdownBar
+private:
+    void Write(int timer) const;
+};

@@ -21,9 +21,11 @@ void FailLevel::OnEnable() {
         Show(revivePanel, true);
         Show(gameOverPanel, false);
         eng::Ref<FailLevel> self(this);
-        StartCoroutine(CountdownBar::Run(reviveFill, {}, {}, [self] {
+        countdown.fill = reviveFill;
+        countdown.onEnd = [self] {
             if (FailLevel* f = self.Get()) f->GameOver();
-        }));
+        };
+        StartCoroutine(countdown.Run());
     } else {
         GameOver();
     }

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
+#include "game/meta/CountdownBar.h"
 
 namespace eng {
 class Animator;
@@ -28,4 +29,5 @@ public:
 
 private:
     void GameOver();
+    CountdownBar countdown;
 };

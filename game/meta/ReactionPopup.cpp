@@ -10,11 +10,13 @@ void ReactionPopup::OnEnable() {
     stopTimer = false;
     skipped = false;
     eng::Ref<ReactionPopup> self(this);
-    StartCoroutine(CountdownBar::Run(
-        reviveFill, timerText, [self] { return !self || self->stopTimer; },
-        [self] {
-            if (ReactionPopup* r = self.Get()) r->SkipButton();
-        }));
+    countdown.fill = reviveFill;
+    countdown.text = timerText;
+    countdown.stopped = [self] { return !self || self->stopTimer; };
+    countdown.onEnd = [self] {
+        if (ReactionPopup* r = self.Get()) r->SkipButton();
+    };
+    StartCoroutine(countdown.Run());
 }
 
 void ReactionPopup::DanceReact() { React(true); }

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
+#include "game/meta/CountdownBar.h"
 
 namespace eng {
 class Image;
@@ -31,4 +32,5 @@ private:
     void Reacted(bool dance);
     bool stopTimer = false;
     bool skipped = false;
+    CountdownBar countdown;
 };
