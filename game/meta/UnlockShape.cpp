@@ -1,5 +1,6 @@
 #include "game/meta/UnlockShape.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -28,6 +29,15 @@ void SetInteractable(eng::GameObject o, bool on) {
 void SetPairInteractable(eng::GameObject o, bool on) {
     SetInteractable(o, on);
     SetInteractable(o.Child(1), on);
+}
+
+// The saved progress as the panel uses it: the locked fraction, at most 1 (nothing unlocked)
+// and at least -1 (complete); a value that is not a number counts as no progress. So an
+// edited "Render" neither shows percentages below 0 nor offers a claim every level.
+float StoredRender() {
+    const float v = PrefKeys::Get(PrefKeys::Render);
+    if (std::isnan(v)) return 1.0f;
+    return std::clamp(v, -1.0f, 1.0f);
 }
 
 // A stored index of any sign names one of the six slots.
@@ -60,7 +70,7 @@ void UnlockShape::SetButton() {
     scheduled = false;
     rewarded = false;
     Show(skipButton, false);
-    renderValue = PrefKeys::Get(PrefKeys::Render);
+    renderValue = StoredRender();
     if (shapePercentText) shapePercentText.gameObject().SetLocalPosition({0, 0, 0});
     Show(unlockButton, false);
     Show(ui_ClaimPanel, false);
@@ -87,7 +97,7 @@ void UnlockShape::StartDonutUnlock() {
         if (shapeImage && slot < shapesHandBorder.size()) shapeImage->SetSprite(shapesHandBorder[slot]);
         if (renderImage && slot < shapesHand.size()) renderImage->SetSprite(shapesHand[slot]);
     }
-    float x = 100.0f - 100.0f * PrefKeys::Get(PrefKeys::Render);
+    float x = 100.0f - 100.0f * StoredRender();
     if (x < 100.0f) {
         ShowPercent(x);
         StartCoroutine(UnlockDounut());
@@ -108,8 +118,8 @@ void UnlockShape::SetOffersInteractable(bool on) {
 }
 
 eng::Routine UnlockShape::UnlockDounut() {
-    float value = PrefKeys::Get(PrefKeys::Render);
-    float bound = PrefKeys::Get(PrefKeys::Render) - 0.39f;
+    float value = StoredRender();
+    float bound = StoredRender() - 0.39f;
     if (bound <= 0) bound = 0;
     while (bound < value) {
         if (renderImage) renderImage->SetFillAmount(value);
@@ -119,7 +129,7 @@ eng::Routine UnlockShape::UnlockDounut() {
     }
     co_await eng::Wait(0.5f);
     PrefKeys::Set(PrefKeys::Render, value);
-    float a = 100.0f - 100.0f * PrefKeys::Get(PrefKeys::Render);
+    float a = 100.0f - 100.0f * StoredRender();
     const bool ready = MetaCalls::RewardedReady();
     if (a < 100.0f) {
         if (ready && startLine && endLine) {
@@ -148,9 +158,9 @@ eng::Routine UnlockShape::UnlockDounut() {
 }
 
 eng::Routine UnlockShape::BonusUnlock() {
-    float value = PrefKeys::Get(PrefKeys::Render);
+    float value = StoredRender();
     const float top = value;
-    float bottom = PrefKeys::Get(PrefKeys::Render) - 0.19f;
+    float bottom = StoredRender() - 0.19f;
     if (bottom < 0) bottom = 0;
     while (!m_stop) {
         while (value > bottom) {
@@ -248,9 +258,9 @@ void UnlockShape::Leave(bool changeShape) {
     leaving = true;
     GameConstants::revive = false;
     if (auto* anim = Image3D.GetComponent<eng::Animator>()) anim->SetEnabled(true);
-    float render = PrefKeys::Get(PrefKeys::Render);
+    float render = StoredRender();
     PrefKeys::Set(PrefKeys::Render, render);
-    if (100.0f - 100.0f * PrefKeys::Get(PrefKeys::Render) >= 100.0f) PrefKeys::Set(PrefKeys::Render, 1.0f);
+    if (100.0f - 100.0f * StoredRender() >= 100.0f) PrefKeys::Set(PrefKeys::Render, 1.0f);
     MetaCalls::LevelComplete();
     if (changeShape)
         if (Store* store = tempStore.Get()) store->UpdateUnlockedHands(0);

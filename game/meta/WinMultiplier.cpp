@@ -1,5 +1,7 @@
 #include "game/meta/WinMultiplier.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 
@@ -41,7 +43,9 @@ void WinMultiplier::Update() {
         return;
     }
     if (sweep) sweep->SetEnabled(true);
-    watchAdsCoins = multiplyVal * currentCoins;
+    // A huge level cash times the multiplier stops at the largest amount instead of wrapping.
+    const long long offer = static_cast<long long>(multiplyVal) * currentCoins;
+    watchAdsCoins = static_cast<int>(std::clamp<long long>(offer, INT_MIN, INT_MAX));
     if (eng::Text* t = multiplyCoinsText.Get()) {
         t->SetText(MetaCalls::ScoreShow(watchAdsCoins));
         t->color = textColor;

@@ -217,3 +217,43 @@ TEST_F(UnlockPanel, TheWinMultiplierHandsOverToTheFill) {
 
 }  // namespace
 }  // namespace meta
+
+namespace meta {
+namespace {
+
+struct RenderCase {
+    const char* name;
+    float stored;
+    const char* firstText;  // nullptr: the claim panel opens at once
+};
+void PrintTo(const RenderCase& c, std::ostream* os) { *os << c.name; }
+
+class StoredRender : public UnlockPanel, public ::testing::WithParamInterface<RenderCase> {};
+
+// A saved progress outside its range is taken into it where it is used: above 1 or not a
+// number is no progress, far below 0 is a complete hand (claimed once, then restarted).
+TEST_P(StoredRender, IsTakenIntoItsRange) {
+    NoAd();
+    PrefKeys::Set(PrefKeys::Render, GetParam().stored);
+    Open();
+    if (!GetParam().firstText) {
+        EXPECT_TRUE(u->ui_ClaimPanel.ActiveSelf());
+        Press(unlock.root, "ClaimSkip");
+        EXPECT_EQ(Render(), 1.0f);
+        return;
+    }
+    EXPECT_FALSE(u->ui_ClaimPanel.ActiveSelf());
+    EXPECT_EQ(Percent(), GetParam().firstText);
+    EXPECT_EQ(RunFill().size(), 27u);
+    EXPECT_NEAR(Render(), 0.595f, 1e-4f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, StoredRender,
+    ::testing::Values(RenderCase{"NotANumber", std::nanf(""), "0%"}, RenderCase{"AboveOne", 5.0f, "0%"},
+                      RenderCase{"Infinite", INFINITY, "0%"}, RenderCase{"FarBelowZero", -3.0f, nullptr},
+                      RenderCase{"MinusInfinite", -INFINITY, nullptr}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+}  // namespace
+}  // namespace meta

@@ -255,6 +255,16 @@ TEST_F(WinPanel, SlowFramesStillPayTheClaimOnce) {
     EXPECT_EQ(IconsAlive(), 0);
 }
 
+// A level cash so large that its multiple passes the largest int offers the largest int.
+TEST_F(WinPanel, AHugeOfferStopsAtTheLargestAmount) {
+    SnakeController::m_cash = 1'000'000'000;
+    Open();
+    RunUntil([&] { return w->multiplyVal == 5; }, 3);
+    Run(0.02f);
+    EXPECT_EQ(w->WatchAdsCoins(), 2147483647);
+    EXPECT_EQ(TextOf(w->multiplyCoinsText.gameObject()), "2.1B");
+}
+
 // Reopened after a claim, the panel runs its pointer again with nothing claimed.
 TEST_F(WinPanel, AReopenedPanelStartsRunning) {
     Open();
