@@ -2,6 +2,8 @@
 // by a press at its middle: nothing lies over it.
 #include "tests/game/meta/MetaScene.h"
 
+#include "content/panels/MetaPanels.h"
+
 #include <ostream>
 
 #include "engine/ui/PressRouter.h"
@@ -58,21 +60,18 @@ protected:
     }
 };
 
+// The whole set, as the gameplay screen builds it, over the screen's other panels.
 TEST_F(Layout, EveryPanelFitsAndEveryControlCanBePressed) {
-    Check(store.root, 3 + 6 + 1 + 1 + 1 + 1);  // tabs, cards, cash, free (+ its badge), close
-    Check(win.root, 3);                         // claim (+ badge), no thanks
-    Check(unlock.root, 3);                      // bonus (+ badge), skip
-    auto popup = content::panels::BuildPopupPanel(world, ui);
-    Check(popup.root, 2);  // the claim and its badge; the skip waits
-    auto react = content::panels::BuildReactionPanel(world, ui);
-    Check(react.root, 5);
-    auto bonus = content::panels::BuildBonusPanel(world, ui);
-    Check(bonus.root, 3);
     ReadyAd();
-    auto fail = content::panels::BuildFailPanel(world, ui);
-    Check(fail.root, 2);
-    auto daily = content::panels::BuildDailyRewardPanel(world, ui);
-    Check(daily.root, 1);
+    content::panels::MetaPanels all = content::panels::BuildMetaPanels(world, ui);
+    Check(all.store.root, 3 + 6 + 1 + 1 + 1 + 1);  // tabs, cards, cash, free (+ its badge), close
+    Check(all.win.root, 3);                         // claim (+ badge), no thanks
+    Check(all.unlock.root, 3);                      // bonus (+ badge), skip
+    Check(all.popup.root, 2);                       // the claim and its badge; the skip waits
+    Check(all.react.root, 5);
+    Check(all.bonus.root, 3);
+    Check(all.fail.root, 2);
+    Check(all.daily.root, 1);
 }
 
 // A click with the mouse on the win multiplier's plain claim goes through the screen's press
