@@ -63,7 +63,7 @@ void BuildCards(eng::World& w, eng::GameObject root, Store& store) {
         const float x = -160.0f + 160.0f * static_cast<float>(i % 3);
         const float y = i < 3 ? 80.0f : -80.0f;
         eng::GameObject card = Widget(w, store.handItems, "Card" + std::to_string(i), {x, y}, {144, 144});
-        Fill(card, kCard, true);
+        Fill(card, kMuted, true);
         card.AddComponent<eng::Button>()->onClick.AddCall(&store, "SelectHand", i);
         Fill(HiddenWidget(w, card, "Selected", {0, -62}, {144, 20}), kGo);
         auto* picture = Fill(Widget(w, card, "Picture", {0, 6}, {90, 120}), kWhite);

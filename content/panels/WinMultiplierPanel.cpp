@@ -76,8 +76,8 @@ void BuildMeter(eng::World& w, eng::GameObject root, WinMultiplier& win) {
               kWhite);
     }
     eng::GameObject pointer = Widget(w, meter, "Pointer", {kRight, 0}, {26, 190});
-    auto* image = Fill(pointer, kInk);
-    Fill(Widget(w, pointer, "Tip", {0, 105}, {56, 30}), kInk);
+    auto* image = Fill(pointer, kWhite);
+    Fill(Widget(w, pointer, "Tip", {0, 105}, {56, 30}), kWhite);
     pointer.AddComponent<eng::Animator>()->controller = PointerSweepController();
     pointer.AddComponent<WinPointerCurved>()->_Pannel = &win;
     win._pointer = image;
