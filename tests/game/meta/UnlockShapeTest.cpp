@@ -257,3 +257,33 @@ INSTANTIATE_TEST_SUITE_P(
 
 }  // namespace
 }  // namespace meta
+
+namespace meta {
+namespace {
+
+// The bonus completes a hand only when the marker is stopped on an empty cover; stopped
+// anywhere else it keeps the share and leads on.
+TEST_F(UnlockPanel, TheBonusCompletesAHandOnlyAtTheBottom) {
+    for (bool atBottom : {true, false}) {
+        SCOPED_TRACE(atBottom ? "stopped at the bottom" : "stopped above it");
+        ReadyAd();
+        calls.clear();
+        PrefKeys::Set(PrefKeys::Render, 0.5f);
+        unlock.root.SetActive(false);
+        Open();
+        RunFill();
+        ASSERT_GT(Render(), 0.0f);
+        ASSERT_LT(Render(), 0.19f);
+        if (atBottom) RunUntil([&] { return Fill() == 0.0f; }, 3, 0.005f);
+        else Run(0.1f, 0.005f);
+        ASSERT_EQ(Fill() == 0.0f, atBottom);
+        ASSERT_TRUE(ButtonOf(u->unlockButton)->Press());
+        EarnReward();
+        EXPECT_EQ(u->ui_ClaimPanel.ActiveSelf(), atBottom);
+        Run(1.2f);
+        EXPECT_EQ(Count("LevelComplete"), atBottom ? 0 : 1);
+    }
+}
+
+}  // namespace
+}  // namespace meta
