@@ -26,10 +26,11 @@ struct SequenceHandle {
 // executing finishes its current stretch and is destroyed at its next wait. Any other run
 // that ends (finished, stopped, its owner gone) is destroyed at once.
 //
-// Each run keeps what the frame loop reads (its coroutine, owner, wait kind, due time and
-// frame) in one array in start order, so a frame pass walks memory in a line; names and the
-// links to the other runs of the same owner live in a slot table beside it, so stopping by
-// handle, by owner or by name touches only the runs concerned.
+// Each run keeps what the frame loop reads (its coroutine, wait kind, due time and frame, and
+// whether its owner's destruction is pending) in one array in start order, so a frame pass
+// walks memory in a line and reads nothing of the owners; names and the links to the other
+// runs of the same owner live in a slot table beside it, so stopping or holding by handle,
+// by owner or by name touches only the runs concerned.
 class Scheduler {
 public:
     explicit Scheduler(World& world) : world_(world) {}
