@@ -5,11 +5,19 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/scene/World.h"
+#include "game/flow/GameManager.h"
 #include "game/runner/SnakeController.h"
 #include "game/state/GameConstants.h"
 
 namespace glz {
 namespace {
+
+// The level-end step has run: the game shows the win multiplier and puts the player back at
+// its start behind it, so the run's last place is the one seen before.
+bool LevelWon() {
+    const GameManager* gm = GameManager::inst.Get();
+    return gm && gm->ui_winMultiplier.ActiveSelf();
+}
 
 std::string Format(const char* fmt, const std::string& name, float x, float z) {
     char buf[160];
@@ -44,7 +52,7 @@ void RunWatch::Sample(const eng::World& world) {
     CountStackChanges(stack);
     lastStack_ = std::move(stack);
     now_.time = static_cast<float>(world.GetTime().time);
-    now_.at = player_.Position();
+    if (!LevelWon()) now_.at = player_.Position();
     now_.stack = static_cast<int>(lastStack_.size());
     now_.cash = SnakeController::m_cash;
     now_.moving = GameConstants::IsPlayerMoving;
@@ -98,6 +106,10 @@ bool RunWatch::UnderFinishSlot(eng::GameObject part) const {
 // The game stopped the player. At the end line the run is won; anywhere else it is lost, and
 // the obstacle the player's volume touches (if any) is named.
 void RunWatch::NoticeEnd(const eng::World& world) {
+    if (LevelWon()) {
+        end_ = RunEnd::EndLine;
+        return;
+    }
     const auto* col = player_.GetComponent<eng::Collider>();
     const eng::Bounds body = col ? col->Bounds() : eng::Bounds(now_.at, eng::Vec3::One());
     for (const TrackThing& line : endLines_) {

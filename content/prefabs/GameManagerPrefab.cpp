@@ -16,6 +16,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/SwipeToStart.h"
 #include "game/runner/PlayerMovement.h"
 #include "game/runner/SnakeController.h"
 #include "game/state/PrefKeys.h"
@@ -113,34 +114,91 @@ void BuildSwipeHint(eng::World& w, eng::GameObject panel, const char* title, con
     finger.AddComponent<eng::Animator>()->controller = SwipeFingerController();
 }
 
+// A full-screen area under the swipe hint that takes presses (an invisible image), so a drag
+// that begins on it starts the run; controls built later lie on top of it.
+void BuildSwipeArea(eng::World& w, eng::GameObject swipe) {
+    eng::GameObject area = Widget(w, swipe, "SwipeArea", {0, 0}, {1080, 1920});
+    Fill(area, {1, 1, 1, 0})->raycastTarget = true;
+    area.AddComponent<SwipeToStart>();
+}
+
+// A panel that covers the screen and takes every press, with a title over it.
+eng::GameObject CoverPanel(eng::World& w, eng::GameObject ui, std::string name, const char* title) {
+    eng::GameObject panel = Panel(w, ui, std::move(name), false);
+    Fill(panel, ui::kShade)->raycastTarget = true;
+    Label(Widget(w, panel, "Title", {0, 300}, {1000, 140}), title, 96, ui::kSolidPanel);
+    return panel;
+}
+
+eng::Button* PanelButton(eng::World& w, eng::GameObject parent, std::string name, const char* text, eng::Vec2 at) {
+    eng::GameObject o = Widget(w, parent, std::move(name), at, {520, 150});
+    eng::Image* face = Fill(o, ui::kBar);
+    face->raycastTarget = true;
+    Label(Widget(w, o, "Label", {0, 0}, {500, 120}), text, 64, ui::kSolidPanel);
+    return o.AddComponent<eng::Button>();
+}
+
+// The fail panel's two controls: revive for a rewarded ad, or play the level again.
+void BuildFailPanel(eng::World& w, eng::GameObject ui, GameManager& gm) {
+    gm.ui_levelFail = CoverPanel(w, ui, "LevelFail", "LEVEL FAILED");
+    PanelButton(w, gm.ui_levelFail, "ReviveButton", "REVIVE", {0, -20})->onClick.AddCall(&gm, "Revive");
+    PanelButton(w, gm.ui_levelFail, "RetryButton", "RETRY", {0, -220})->onClick.AddCall(&gm, "Restart");
+}
+
+// Children 1 (the free first magnet) and 3 (the magnet for an ad) are the badges the level
+// start switches.
+void BuildMagnetButton(eng::World& w, eng::GameObject ui, GameManager& gm) {
+    gm.ui_magnetButton = Panel(w, ui, "MagnetButton", true);
+    for (const char* name : {"Icon", "FreeBadge", "Label", "AdBadge"})
+        Widget(w, gm.ui_magnetButton, name, {-380, -300}, {120, 120});
+}
+
+// The win multiplier's video button; its child 1 is the second button the ad readiness
+// switches with it.
+void BuildWinMultiplier(eng::World& w, eng::GameObject ui, GameManager& gm) {
+    gm.ui_winMultiplier = Panel(w, ui, "WinMultiplier", false);
+    eng::GameObject video = Widget(w, gm.ui_winMultiplier, "ScoreMultiplier", {0, -300}, {520, 150});
+    gm.scoreMultiplier = video.AddComponent<eng::Button>();
+    Widget(w, video, "Label", {0, 0}, {500, 120});
+    Widget(w, video, "NoThanks", {0, -200}, {400, 100}).AddComponent<eng::Button>();
+}
+
 void BuildPanels(eng::World& w, eng::GameObject ui, GameManager& gm) {
     // The start screen's controls.
     gm.button_Store = Panel(w, ui, "StoreButton", true);
     gm.button_dailyReward = Panel(w, ui, "DailyRewardButton", true);
     gm.ui_swipe = Panel(w, ui, "Swipe", true);
+    BuildSwipeArea(w, gm.ui_swipe);
     BuildSwipeHint(w, gm.ui_swipe, "SWIPE TO START", "drag left and right to steer");
     gm.ui_coin = Panel(w, ui, "Coin", true);
     BuildCoinCounter(w, gm.ui_coin);
     gm.ui_settingButton = Panel(w, ui, "SettingButton", true);
-    gm.ui_magnetButton = Panel(w, ui, "MagnetButton", true);
+    BuildMagnetButton(w, ui, gm);
     gm.ui_IncreaseSpeed = Panel(w, ui, "IncreaseSpeed", true);
     gm.ui_IncreaseScore = Panel(w, ui, "IncreaseScore", true);
     gm.ui_Shield = Panel(w, ui, "Shield", true);
     // Panels that open later.
     gm.button_CloseMrec = Panel(w, ui, "CloseMrecButton", false);
     gm.ui_Store = Panel(w, ui, "Store", false);
-    gm.ui_levelFail = Panel(w, ui, "LevelFail", false);
     gm.ui_tutorialSwipe = Panel(w, ui, "TutorialSwipe", false);
     BuildSwipeHint(w, gm.ui_tutorialSwipe, "DRAG TO STEER", "collect cones, dodge the red walls");
-    gm.ui_winMultiplier = Panel(w, ui, "WinMultiplier", false);
+    BuildWinMultiplier(w, ui, gm);
     gm.ui_unlockShape = Panel(w, ui, "UnlockShape", false);
     gm.ui_claimDonut = Panel(w, ui, "ClaimDonut", false);
     gm.ui_exitPanel = Panel(w, ui, "ExitPanel", false);
     gm.ui_SettingPanel = Panel(w, ui, "SettingPanel", false);
-    gm.ui_dailyRewardPanel = Panel(w, ui, "DailyRewardPanel", false);
-    gm.ui_NoInternetPanel = Panel(w, ui, "NoInternetPanel", false);
-    gm.levelLoadingPanel = Panel(w, ui, "LevelLoading", true);
-    gm.scoreMultiplier = Panel(w, gm.ui_winMultiplier, "ScoreMultiplier", true).AddComponent<eng::Button>();
+    eng::GameObject dailyHolder = Panel(w, ui, "DailyReward", true);
+    gm.ui_dailyRewardPanel = Panel(w, dailyHolder, "DailyRewardPanel", false);
+    gm.rateUsPanel = Panel(w, ui, "RateUsPanel", false);
+    BuildFailPanel(w, ui, gm);
+    gm.ui_NoInternetPanel = CoverPanel(w, ui, "NoInternetPanel", "NO INTERNET");
+    Label(Widget(w, gm.ui_NoInternetPanel, "Detail", {0, 160}, {1000, 70}), "connect to play", 48, ui::kSolidPanel,
+          false);
+    // Shown while a level template loads. It takes no presses, so a drag begun on it reaches
+    // the swipe area and starts the run once the level is placed, as on the first level.
+    gm.levelLoadingPanel = CoverPanel(w, ui, "LevelLoading", "LOADING");
+    gm.levelLoadingPanel.GetComponent<eng::Image>()->raycastTarget = false;
+    gm.levelLoadingPanel.SetActive(true);
 }
 
 }  // namespace

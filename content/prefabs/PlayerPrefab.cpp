@@ -2,7 +2,9 @@
 
 #include "content/palette/Palette.h"
 #include "content/prefabs/Build.h"
+#include "content/prefabs/BarPrefabs.h"
 #include "content/prefabs/Effects.h"
+#include "content/prefabs/FinishStagePrefab.h"
 #include "content/prefabs/PartPrefab.h"
 #include "content/prefabs/PopupPrefab.h"
 #include "engine/components/MeshRenderer.h"
@@ -24,6 +26,8 @@ namespace content {
 namespace {
 
 constexpr int kDefaultHand = 5;
+constexpr float kPlayerVolumeBottom = 0.1f;
+constexpr float kPlayerVolumeHeight = 1.9f;
 
 eng::RectTransform* Rect(eng::GameObject o, eng::Vec2 size, eng::Vec2 at = {}) {
     auto* rt = o.AddComponent<eng::RectTransform>();
@@ -159,7 +163,9 @@ PlayerRig BuildPlayer(eng::World& world, const PlayerSettings& settings) {
     auto* snake = player.AddComponent<SnakeController>();
     // The volume reaches further ahead than the first part's, so the player meets what lies
     // ahead before the part in its hand does (finish slots, pickups, obstacles).
-    AddTriggerBox(player, {1.2f, 2.0f, 3.0f}, {0, 1.0f, 1.5f});
+    // Its bottom stays a little above the track, so the flat pads of the finish stations are
+    // stepped on by the stack's parts alone.
+    AddTriggerBox(player, {1.2f, kPlayerVolumeHeight, 3.0f}, {0, kPlayerVolumeBottom + kPlayerVolumeHeight / 2, 1.5f});
     AddKinematicBody(player);
     movement->startingPos = settings.startingPos;
 
@@ -168,6 +174,8 @@ PlayerRig BuildPlayer(eng::World& world, const PlayerSettings& settings) {
     BuildCashLabel(world, player, *snake);
     BuildTutorialAndParticle(world, player, *snake);
     snake->blockColors = BlockColors();
+    snake->multiplyPref = BuildMultiplierBlock(world);
+    for (int k = 0; k < settings.barStands; ++k) BuildBarStand(world, rig.pathCones);
     snake->pathCones = rig.pathCones;
     snake->rotationObj = spin;
     snake->m_BodyParts = rig.bodyParts;

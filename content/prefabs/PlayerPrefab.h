@@ -2,7 +2,9 @@
 // The player's rig: the player object and the scene objects its stack controller works with.
 //
 // "Player" (tag "Player"): TouchDrag, PlayerMovement, SnakeController (in that order: input,
-// then motion, then the stack), a trigger box and a kinematic Rigidbody (so its contacts report).
+// then motion, then the stack), a trigger box (from 0.1 above the track up) and a kinematic
+// Rigidbody (so its contacts report). Its stack controller's multiplyPref is the multiplier
+// block template.
 //   child 0 "CameraTarget", the follow camera's normal target
 //   child 1 "HandParent" -> "Hand" (handObj, MeshRenderer) -> "HandBack" (MeshRenderer and
 //       TrailRenderer)
@@ -11,8 +13,8 @@
 //       child 3 "ShieldImg" (each a RectTransform whose child 0 "Fill" is a radial Image)
 //   child 3 "TutorialText" (hidden 3D text of the truck finale)
 //   child 4 "MagnetParticle"
-// Scene roots beside it: "BodyParts" (the parts holder), "PassedDonuts", "PathCones" and
-// "PathConeSpin" (the bar's cones, empty here), "Magnet" (MagnetScript with the magnet's box
+// Scene roots beside it: "BodyParts" (the parts holder), "PassedDonuts", "PathCones" (the
+// bar's stands, hidden) and "PathConeSpin", "Magnet" (MagnetScript with the magnet's box
 // trigger, disabled; it follows the player each physics step), the "ObjectPool" and the
 // "PricePopup" template it copies.
 #include <vector>
@@ -36,6 +38,8 @@ struct PlayerSettings {
     int betterShapes = 3;
     int popupPoolSize = 10;
     eng::Vec3 magnetBoxSize{8.0f, 3.0f, 6.0f};
+    // Stands of the bar: more than any bar lights, so the camera always has a next one.
+    int barStands = 12;
 };
 
 struct PlayerRig {

@@ -4,6 +4,7 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/SoundManager.h"
 #include "game/monetization/MaxAdsManager.h"
+#include "game/runner/FinishCalls.h"
 #include "game/runner/ObjectPool.h"
 #include "game/runner/SnakeController.h"
 #include "game/state/GameConstants.h"
@@ -22,6 +23,7 @@ void ResetProcessState() {
     SoundManager::Instance = nullptr;
     MaxAdsManager::instance = nullptr;
     MaxAdsManager::SetRewardedBackend(nullptr);
+    FinishCalls::Reset();
 }
 
 }  // namespace content

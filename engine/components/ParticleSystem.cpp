@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Quat.h"
+#include "engine/scene/World.h"
 
 namespace eng {
 
@@ -34,7 +35,7 @@ void ParticleSystem::Play() {
     paused_ = false;
     cycleTime_ = 0;
     emitCarry_ = 0;
-    if (rng_ == 0) rng_ = seed ? seed : 1;
+    EnsureSource();
     EmitOverInterval(-1.0f, 0.0f);  // bursts at time 0 come out with the Play call
 }
 
@@ -54,8 +55,27 @@ void ParticleSystem::Restart() {
 }
 
 void ParticleSystem::Emit(int count) {
-    if (rng_ == 0) rng_ = seed ? seed : 1;
+    EnsureSource();
     for (int i = 0; i < count; ++i) Spawn();
+}
+
+// Every system, copies included, takes its seed from the world's source as it is now, read
+// from a copy so that no later draw of the game moves (a particle effect added to a prefab
+// must not change the run), and mixed with its own id, so systems made between two of the
+// game's draws still differ.
+void ParticleSystem::OnAttach() {
+    Random peek = GetWorld().Rng();
+    const std::uint64_t world = (std::uint64_t{peek.NextU32()} << 32) | peek.NextU32();
+    const ComponentId id = Id();
+    const std::uint64_t self = (std::uint64_t{id.index} << 32) | id.generation;
+    creationSeed_ = world ^ (self * 0x9E3779B97F4A7C15ull);
+    rngSeeded_ = false;
+}
+
+void ParticleSystem::EnsureSource() {
+    if (rngSeeded_) return;
+    rng_.Seed(seed != 0 ? seed : creationSeed_);
+    rngSeeded_ = true;
 }
 
 // Showing an object whose system plays on awake starts it afresh, each time it is shown.
@@ -131,12 +151,9 @@ void ParticleSystem::Spawn() {
     particles_.push_back(p);
 }
 
-// xorshift32: small, fast and the same on every platform.
+// In [0, 1): 24 random bits.
 float ParticleSystem::Random01() {
-    rng_ ^= rng_ << 13;
-    rng_ ^= rng_ >> 17;
-    rng_ ^= rng_ << 5;
-    return static_cast<float>(rng_ >> 8) / static_cast<float>(1u << 24);
+    return static_cast<float>(rng_.NextU32() >> 8) / static_cast<float>(1u << 24);
 }
 
 }  // namespace eng

@@ -4,6 +4,7 @@
 
 #include "engine/components/Material.h"
 #include "engine/components/ParticleSettings.h"
+#include "engine/core/Random.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
 
@@ -34,9 +35,10 @@ private:
     Ref<ParticleSystem> system_;
 };
 
-// Emits simple particles from its object while playing. The simulation is its own: a seeded
-// random source per system, fixed rules, so a run repeats exactly and the desktop game only
-// draws `Particles()`.
+// Emits simple particles from its object while playing. The simulation is its own: a random
+// source per system, fixed rules, so a run repeats exactly and the desktop game only draws
+// `Particles()`. The source is seeded from the world's when the system is created, so the
+// run's seed sets every particle, while drawing particles moves no other draw of the game.
 class ParticleSystem : public Cloneable<ParticleSystem, Behaviour> {
 public:
     static constexpr const char* kTypeName = "ParticleSystem";
@@ -46,7 +48,9 @@ public:
     ParticleShape shape;
     MaterialRef material;
     float endAlpha = 0.0f;  // colour alpha at the end of a particle's life, relative to start
-    std::uint32_t seed = 1;
+    // 0: seeded from the world's random source. Anything else: the same particles every run,
+    // whatever the run's seed (read when the system first emits).
+    std::uint32_t seed = 0;
 
     ParticleMain main() { return ParticleMain(this); }
 
@@ -70,6 +74,7 @@ public:
     const std::vector<Particle>& Particles() const { return particles_; }
     int ParticleCount() const { return static_cast<int>(particles_.size()); }
 
+    void OnAttach() override;
     void OnEnable() override;
     void Update() override;
 
@@ -77,6 +82,7 @@ private:
     void Simulate(float dt);
     void EmitOverInterval(float from, float to);
     void Spawn();
+    void EnsureSource();
     float Random01();
 
     std::vector<Particle> particles_;
@@ -84,7 +90,9 @@ private:
     bool paused_ = false;
     float cycleTime_ = 0;
     float emitCarry_ = 0;  // fractional particles owed by the rate
-    std::uint32_t rng_ = 0;
+    std::uint64_t creationSeed_ = 0;  // taken from the world's source when attached
+    Random rng_;
+    bool rngSeeded_ = false;
 };
 
 }  // namespace eng

@@ -40,6 +40,7 @@ public:
     // Physics-world bookkeeping: proxy slot while registered, and creation order.
     std::uint32_t ProxyIndex() const { return proxy_.index; }
     std::uint64_t CreationOrder() const { return creation_.order; }
+    bool IsRegistered() const { return proxy_.index != ProxySlot::kNone; }
 
 protected:
     // Shape values changed: the physics world refreshes the volume at the next step.

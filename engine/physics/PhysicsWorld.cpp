@@ -27,6 +27,7 @@ void PhysicsWorld::AddCollider(Collider& c) {
         shapes_.emplace_back();
     }
     Proxy& x = proxies_[p];
+    const bool queued = x.dirty;  // a slot freed and taken again before a sync is still queued
     x = Proxy{};
     x.collider = &c;
     x.componentId = c.Id();
@@ -39,7 +40,7 @@ void PhysicsWorld::AddCollider(Collider& c) {
     objectFirst_[x.object.index] = p;
     // The first sync works out its shape, body and place.
     x.dirty = true;
-    dirty_.push_back(p);
+    if (!queued) dirty_.push_back(p);
 }
 
 void PhysicsWorld::RemoveCollider(Collider& c) {
@@ -57,9 +58,11 @@ void PhysicsWorld::RemoveCollider(Collider& c) {
         }
     }
     // Its pairs stay in the table until the next step finds the serial gone and drops them
-    // without an exit.
+    // without an exit. A slot still queued for a sync stays marked, so it is queued only once.
+    const bool queued = x.dirty;
     x = Proxy{};
     x.serial = 0;
+    x.dirty = queued;
     freeProxies_.push_back(p);
     c.proxy_.index = Collider::ProxySlot::kNone;
 }
@@ -71,9 +74,14 @@ void PhysicsWorld::NoteShapeChanged(Collider& c) {
     dirty_.push_back(p);
 }
 
+// Bodies keep their registration order, which sets the order they move in. A body that
+// leaves leaves a hole, so removing one costs the same however many there are; the holes are
+// closed, in order, when the links are next rebuilt, or sooner if they outnumber the bodies.
 void PhysicsWorld::AddBody(Rigidbody& b) {
     if (b.registered_.on) return;
+    if (deadBodies_ > bodies_.size() - deadBodies_) CompactBodies();
     b.registered_.on = true;
+    b.registered_.index = static_cast<std::uint32_t>(bodies_.size());
     bodies_.push_back(&b);
     bodyLinksDirty_ = true;
     RelinkSubtree(b.gameObject());
@@ -82,9 +90,18 @@ void PhysicsWorld::AddBody(Rigidbody& b) {
 void PhysicsWorld::RemoveBody(Rigidbody& b) {
     if (!b.registered_.on) return;
     b.registered_.on = false;
-    std::erase(bodies_, &b);
+    bodies_[b.registered_.index] = nullptr;
+    ++deadBodies_;
     bodyLinksDirty_ = true;
     RelinkSubtree(b.gameObject());
+}
+
+void PhysicsWorld::CompactBodies() {
+    if (deadBodies_ == 0) return;
+    std::erase(bodies_, nullptr);
+    for (std::uint32_t i = 0; i < bodies_.size(); ++i) bodies_[i]->registered_.index = i;
+    deadBodies_ = 0;
+    bodyLinksDirty_ = true;  // the body-solid lists are kept by index
 }
 
 // --- Sync: bring volumes up to the objects' poses ------------------------------------------
@@ -95,9 +112,9 @@ void PhysicsWorld::Sync() {
     // Index loop: a refresh never adds to the list, but keep it safe against reentry.
     for (std::size_t i = 0; i < dirty_.size(); ++i) {
         Proxy& x = proxies_[dirty_[i]];
-        if (x.serial == 0 || !x.dirty) continue;
+        if (!x.dirty) continue;
         x.dirty = false;
-        Refresh(dirty_[i], true);
+        if (x.serial != 0) Refresh(dirty_[i], true);
     }
     dirty_.clear();
     statics_.Commit();
@@ -173,13 +190,14 @@ void PhysicsWorld::LinkBody(std::uint32_t p) {
     bodyLinksDirty_ = true;
 }
 
+// The registered colliders of each object are chained from objectFirst_, so the walk reads
+// only them, with no look at the object's other components.
 void PhysicsWorld::RelinkSubtree(const GameObject& root) {
     root.Walk([this](GameObject o) {
-        for (Component* comp : o.Components()) {
-            auto* col = dynamic_cast<Collider*>(comp);
-            if (!col || col->proxy_.index == Collider::ProxySlot::kNone) continue;
-            std::uint32_t p = col->proxy_.index;
-            if (proxies_[p].fresh) continue;  // the first sync links it anyway
+        const ObjectId id = o.Id();
+        if (id.index >= objectFirst_.size()) return;
+        for (std::uint32_t p = objectFirst_[id.index]; p != kNoProxy; p = proxies_[p].nextOnObject) {
+            if (!(proxies_[p].object == id) || proxies_[p].fresh) continue;  // a fresh one is linked at its first sync
             LinkBody(p);
             Classify(p, false);
         }

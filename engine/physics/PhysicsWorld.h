@@ -96,7 +96,7 @@ private:
         Place place = Place::None;
         bool trigger = false;
         bool fresh = true;  // registered since the last sync
-        bool dirty = false; // queued in dirty_
+        bool dirty = false; // queued in dirty_ (kept while the slot is free)
     };
     // A contact to deliver, snapshotted so handlers may change anything meanwhile.
     struct Contact {
@@ -127,6 +127,7 @@ private:
     void IntegrateBodies(float dt);
     void RestOnSolids(Rigidbody& body);
     void RebuildBodyLinks();
+    void CompactBodies();
     template <class Visit>
     void ForEachSolidStatic(const Aabb& box, Visit&& visit);
 
@@ -172,7 +173,8 @@ private:
     std::vector<std::uint32_t> dirty_;
     std::vector<ObjectId> movedIds_;
     std::vector<MovedObject> moved_;
-    std::vector<Rigidbody*> bodies_;     // registration order
+    std::vector<Rigidbody*> bodies_;     // registration order; removed bodies leave a null
+    std::size_t deadBodies_ = 0;         // nulls in bodies_
     std::vector<std::vector<std::uint32_t>> bodySolids_;  // solid proxies of each body
     std::vector<std::uint32_t> solidHits_;
     bool bodyLinksDirty_ = false;

@@ -37,12 +37,10 @@ Vec3 PushOut(const Aabb& a, const Aabb& b, int& axis) {
 }  // namespace
 
 void PhysicsWorld::RebuildBodyLinks() {
+    CompactBodies();
     bodyLinksDirty_ = false;
     if (bodySolids_.size() < bodies_.size()) bodySolids_.resize(bodies_.size());
-    for (std::uint32_t i = 0; i < bodies_.size(); ++i) {
-        bodies_[i]->registered_.index = i;
-        bodySolids_[i].clear();
-    }
+    for (std::uint32_t i = 0; i < bodies_.size(); ++i) bodySolids_[i].clear();
     // Every volume with a body is a mover, so the movers are all that need looking at.
     for (std::uint32_t p : movers_) {
         const Proxy& x = proxies_[p];
@@ -54,6 +52,7 @@ void PhysicsWorld::IntegrateBodies(float dt) {
     for (std::size_t i = 0; i < bodies_.size(); ++i) {
         // Bodies live apart on the heap and most are only looked at: fetch ahead.
         if (i + 8 < bodies_.size()) __builtin_prefetch(bodies_[i + 8]);
+        if (!bodies_[i]) continue;  // removed since the links were rebuilt
         Rigidbody& b = *bodies_[i];
         if (b.isKinematic) {
             b.ClearPendingForces();

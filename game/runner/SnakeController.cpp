@@ -40,6 +40,12 @@ const eng::MethodTable& SnakeController::Methods() const {
         eng::Method<S>("StartMovement", &S::StartMovement),
         eng::Method<S>("ChangePlayerHand", &S::ChangePlayerHand),
         eng::Method<S>("GetBetterShape", &S::GetBetterShape),
+        eng::Method<S>("Trucking", &S::Trucking),
+        eng::Method<S>("AddMoreCones", &S::AddMoreCones),
+        eng::Method<S>("StartBar", &S::StartBar),
+        eng::Method<S>("Dance", &S::Dance),
+        eng::Method<S>("Happy", &S::Happy),
+        eng::Method<S>("ShowScorePanel", &S::ShowScorePanel),
     };
     return t;
 }

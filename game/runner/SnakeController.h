@@ -28,7 +28,9 @@ enum class HapticType;
 // its label, the player's own trigger contacts and the power-ups. One class in several
 // source files by concern: SnakeController.cpp (the stack), SnakeController_Level.cpp (the
 // level reset and the hand look), SnakeController_Collisions.cpp, SnakeController_Powerups.cpp,
-// SnakeController_Presentation.cpp (camera, sound, haptics) and SnakeController_Finish.cpp.
+// SnakeController_Presentation.cpp (camera, sound, haptics), SnakeController_Finish.cpp
+// (stations, selling, thieves, the better-shape offer, the character's reactions),
+// SnakeController_Eating.cpp, SnakeController_Bar.cpp and SnakeController_Truck.cpp.
 class SnakeController : public eng::Cloneable<SnakeController, eng::Behaviour> {
 public:
     static constexpr const char* kTypeName = "SnakeController";
@@ -123,15 +125,35 @@ public:
     void ShowShieldImage();
     void UpdatePowerupsUI();
 
-    // --- Finish line, bars and truck: built with those parts of the track ---------------------
-    void CompleteLevel();
+    // --- Finish line, selling, thieves (SnakeController_Finish.cpp) ------------------------
     void PassDonut(int index, eng::GameObject target);
+    eng::Routine FadeShot(eng::GameObject objFade);
+    eng::Routine ShotCanon(eng::GameObject Canon);
     void SellDonut(int index, eng::Vec3 direction);
     void GrabDonut(eng::GameObject part, eng::GameObject thief);
     void ReachFinishLine();
+    void Dance();
+    void Happy();
+    void ShowScorePanel();
+
+    // --- The eating finish (SnakeController_Eating.cpp) ------------------------------------
+    void CompleteLevel();
+    eng::Routine Level_Complete_Init();
+
+    // --- Bars and stands (SnakeController_Bar.cpp) -------------------------------------------
     eng::Routine ConeToBar();
+    void StartBar();
+    void AddBarConeStand(eng::GameObject coin);
+    void RemoveBarConeStand();
+    eng::Routine BarToCone();
+    eng::Routine PunchConeScale();
+
+    // --- Truck finale and kids (SnakeController_Truck.cpp) -----------------------------------
     void StartTruck();
+    eng::Routine Trucking();
     eng::Routine PassConeToKid(eng::GameObject kid);
+    eng::Routine TruckLevelFinish(eng::GameObject kid);
+    void AddMoreCones();
 
     // --- Engine events --------------------------------------------------------------------
     void Start() override;
@@ -164,6 +186,29 @@ private:
     void PlacePathCones();
     void AddPopupText(eng::GameObject popup, int a);
     eng::GameObject TakeTailPart();
+    // The finish.
+    eng::GameObject FinishBody() const;
+    eng::GameObject FinishCharacter() const;
+    void SetBodyBool(const char* name);
+    void HideFinishHelpers();
+    void PickHandFor(eng::GameObject character, eng::GameObject target);
+    void SetMouth(float weight);
+    void ShowCompleteLine();
+    eng::Routine EatStack();
+    eng::Routine ChewAndComplete();
+    eng::GameObject ReleaseBox(eng::GameObject part);
+    void FeedPart(eng::GameObject part, int i, int multiplier);
+    void AddMultiplierBlock(int i, int multiplier);
+    eng::Routine EmptyStackEnding();
+    // The bar.
+    int StandCount() const;
+    void FollowStand(int index);
+    // The truck.
+    void TruckReward();
+    void LoadIntoTruck(eng::GameObject part);
+    void HitchTruck();
+    void HandConeToKid(eng::GameObject kid, int i);
+    void SetTruckCount(int n);
 
     // The player's motion, reached through the one gameplay manager as the run's other parts
     // do; the one on this object stands in when no manager is up (tools and tests).
@@ -175,4 +220,5 @@ private:
     static void CameraOffsetX(float x);
     static void CameraEndView(bool on);
     static void CameraTargets(eng::GameObject target);
+    static void CameraLookAtCentre(bool on);
 };

@@ -28,3 +28,7 @@ void SnakeController::CameraTargets(eng::GameObject target) {
     if (FollowCamera* cam = FollowCamera::instance.Get()) cam->targets = {target, target};
 }
 
+
+void SnakeController::CameraLookAtCentre(bool on) {
+    if (FollowCamera* cam = FollowCamera::instance.Get()) cam->followTargetsCenter = on;
+}

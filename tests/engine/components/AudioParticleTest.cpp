@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <vector>
+
 #include "engine/components/AudioSource.h"
 #include "engine/components/ParticleSystem.h"
+#include "engine/core/Random.h"
 #include "engine/scene/World.h"
 
 namespace eng {
@@ -80,6 +84,84 @@ TEST(ParticleSystemTest, SameSeedSameParticlesAndALoopKeepsEmittingAtItsRate) {
     a->Stop();
     world.Frame(kDt);
     EXPECT_EQ(a->ParticleCount(), 12) << "stopping ends emission, not the particles alive";
+}
+
+// A run's particles: a system made in the scene and one copied from a template, each emitting
+// a spray around its object; the world's seed set before anything is built, as the programs do.
+struct ParticleRun {
+    std::vector<Vec3> made, copied;
+    std::uint32_t nextDraw = 0;  // the world's next draw once the particles are out
+};
+
+ParticleRun RunParticles(std::uint64_t worldSeed, std::uint32_t fixedSeed = 0, int count = 8) {
+    World world;
+    world.Rng() = Random(worldSeed);
+    auto spray = [&](GameObject o) {
+        auto* ps = o.GetComponent<ParticleSystem>();
+        if (!ps) ps = o.AddComponent<ParticleSystem>();
+        ps->shape.kind = ParticleShape::Kind::Sphere;
+        ps->shape.radius = 1;
+        ps->seed = fixedSeed;
+        return ps;
+    };
+    ParticleSystem* made = spray(world.CreateObject("Sparkle"));
+    GameObject templ = world.CreateObjectIn(kTemplateScene, "Juice");
+    spray(templ);
+    ParticleSystem* copied = world.Instantiate(templ).GetComponent<ParticleSystem>();
+    copied->seed = fixedSeed;
+    made->Emit(count);
+    copied->Emit(count);
+    ParticleRun run;
+    for (const Particle& p : made->Particles()) run.made.push_back(p.position + p.velocity);
+    for (const Particle& p : copied->Particles()) run.copied.push_back(p.position + p.velocity);
+    run.nextDraw = world.Rng().NextU32();
+    return run;
+}
+
+struct ParticleSeedCase {
+    const char* name;
+    std::uint64_t worldA, worldB;
+    std::uint32_t fixedSeed;
+    bool same;
+};
+void PrintTo(const ParticleSeedCase& c, std::ostream* os) { *os << c.name; }
+
+class ParticleSeeds : public ::testing::TestWithParam<ParticleSeedCase> {};
+
+TEST_P(ParticleSeeds, TheRunSeedSetsEveryParticleUnlessTheSystemHasItsOwn) {
+    const ParticleSeedCase& c = GetParam();
+    const ParticleRun a = RunParticles(c.worldA, c.fixedSeed);
+    const ParticleRun b = RunParticles(c.worldB, c.fixedSeed);
+    ASSERT_EQ(a.made.size(), 8u);
+    ASSERT_EQ(a.copied.size(), 8u);
+    for (std::size_t i = 0; i < a.made.size(); ++i) {
+        EXPECT_EQ(a.made[i] == b.made[i], c.same) << "made in the scene, particle " << i;
+        EXPECT_EQ(a.copied[i] == b.copied[i], c.same) << "copied from a template, particle " << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ParticleSeeds,
+                         ::testing::Values(ParticleSeedCase{"SameSeed", 7, 7, 0, true},
+                                           ParticleSeedCase{"AnotherSeed", 7, 8, 0, false},
+                                           ParticleSeedCase{"SeedZeroAndOne", 0, 1, 0, false},
+                                           ParticleSeedCase{"OwnSeedWhateverTheRun", 7, 8, 42, true}),
+                         [](const ::testing::TestParamInfo<ParticleSeedCase>& i) { return i.param.name; });
+
+TEST(ParticleSystemTest, SystemsOfOneRunDrawDifferentParticles) {
+    const ParticleRun run = RunParticles(7);
+    int same = 0;
+    for (std::size_t i = 0; i < run.made.size(); ++i) same += run.made[i] == run.copied[i];
+    EXPECT_EQ(same, 0) << "two systems made with no draw of the game between them";
+}
+
+// Making systems and drawing their particles leaves the game's own draws where they were, so
+// adding an effect to a prefab changes no outcome of the run.
+TEST(ParticleSystemTest, ParticlesMoveNoOtherDrawOfTheRun) {
+    Random untouched(7);
+    const std::uint32_t expected = untouched.NextU32();
+    EXPECT_EQ(RunParticles(7, 0, 0).nextDraw, expected);
+    EXPECT_EQ(RunParticles(7, 0, 100).nextDraw, expected);
+    EXPECT_EQ(RunParticles(7, 42, 100).nextDraw, expected);
 }
 
 // --- audio ------------------------------------------------------------------------------------

@@ -114,9 +114,9 @@ TEST_F(Powerups, IconsStandSideBySideWhileBothRunAndInTheMiddleAlone) {
 }
 
 TEST_F(Powerups, PowerUpsGrantedBeforeTheRunStartAtTheFirstMove) {
+    Load();  // the level's start screen clears any grant left from before it
     GameConstants::magnetRecieved = true;
     GameConstants::shieldRecieved = true;
-    Load();
     EXPECT_FALSE(snake->isMagnetic);
     rig.player.SetPosition({0.5f, 0, 0});  // the first sideways move
     Steps(1);

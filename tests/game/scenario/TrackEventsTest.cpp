@@ -74,11 +74,12 @@ TEST_F(TrackEvents, EndLineStopsTheRunAndOpensTheWinMultiplier) {
     LoadAndStart();
     snake->StartMagnetRoutine();
     ASSERT_TRUE(RunUntil([] { return !GameConstants::IsPlayerMoving; }, 3));
-    EXPECT_TRUE(gm->ui_winMultiplier.ActiveSelf());
     EXPECT_FALSE(MagnetBox()->Enabled());
     const float z = rig.player.Position().z;
     RunFor(0.5f);
     EXPECT_FLOAT_EQ(rig.player.Position().z, z);
+    // The character eats the stack; the reaction popup's place then opens the multiplier.
+    EXPECT_TRUE(RunUntil([&] { return gm->ui_winMultiplier.ActiveSelf(); }, 6));
 }
 
 TEST_F(TrackEvents, UnicornButtonBurstsTheUnicornIntoFourBonusParts) {

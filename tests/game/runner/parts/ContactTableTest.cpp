@@ -233,7 +233,9 @@ TEST(ContactTableTest, FinishHandsThePartToItsSecondChild) {
     EXPECT_EQ(finish.Tag(), "Untagged");
     EXPECT_EQ(s.haptics.played, std::vector<HT>{HT::RigidImpact});
     EXPECT_FALSE(s.InStack(p.obj));
-    EXPECT_EQ(p.obj.Parent(), finish.Child(1));
+    EXPECT_FALSE(p.collider()->Enabled());
+    s.Seconds(1.1f);
+    EXPECT_NEAR(eng::Distance(p.obj.Position(), finish.Child(1).Position()), 0, 1e-3) << "flown to child 1";
 }
 
 TEST(ContactTableTest, EndLineAndLevelEndAreTakenOnce) {
@@ -243,7 +245,9 @@ TEST(ContactTableTest, EndLineAndLevelEndAreTakenOnce) {
     eng::GameObject end = MakeTagged(s, "EndLine");
     PartsScene::Touch(p, end);
     EXPECT_EQ(end.Tag(), "Untagged");
-    EXPECT_EQ(s.haptics.played, std::vector<HT>{HT::MediumImpact});
+    // The row's own haptic, then the level complete's success and the first bite of the
+    // eating finish.
+    EXPECT_EQ(s.haptics.played, (std::vector<HT>{HT::MediumImpact, HT::Success, HT::RigidImpact}));
     EXPECT_FALSE(GameConstants::IsPlayerMoving);
 
     eng::GameObject levelEnd = MakeTagged(s, "LevelEnd");
@@ -363,7 +367,8 @@ TEST(ContactTableTest, TruckVolumeIsTakenOnce) {
     Part next = s.MakePart();
     PartsScene::Touch(next, truck);
     EXPECT_TRUE(s.InStack(next.obj));
-    EXPECT_TRUE(s.haptics.played.empty());
+    // Only the first touch offers the truck (a haptic; no ad is ready, so nothing more).
+    EXPECT_EQ(s.haptics.played, std::vector<HT>{HT::MediumImpact});
 }
 
 // The part's magnet paid by an ad: the run waits, the reward starts the magnet and the run

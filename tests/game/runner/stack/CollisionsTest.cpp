@@ -169,6 +169,12 @@ TEST_F(StackTest, EndLineStopsTheRunAndCompletesTheLevel) {
     EXPECT_FALSE(GameConstants::IsPlayerMoving);
     EXPECT_FALSE(GameConstants::isTrucking);
     EXPECT_FALSE(snake->magnetCollider->Enabled());
+    // Nothing to eat: the level-complete line shows for three seconds after a second's pause,
+    // then the reaction popup's place (skipped with no panel) opens the win multiplier.
+    EXPECT_FALSE(ui_winMultiplier.ActiveSelf());
+    Seconds(3.9f);
+    EXPECT_FALSE(ui_winMultiplier.ActiveSelf());
+    Seconds(0.3f);
     EXPECT_TRUE(ui_winMultiplier.ActiveSelf());
 }
 
@@ -201,8 +207,9 @@ TEST_F(StackTest, TruckVolumeIsTakenOnceAndLeavesTheRunAsItIs) {
     GameObject truck = MakeVolume("TruckStart", "Truck");
     Enter(truck);
     EXPECT_EQ(truck.Tag(), "Untagged");
-    EXPECT_TRUE(GameConstants::IsPlayerMoving);
-    EXPECT_EQ(haptics.Total(), 0);
+    EXPECT_TRUE(GameConstants::IsPlayerMoving) << "no ad ready: no offer, the run goes on";
+    EXPECT_EQ(Haptic(plat::HapticType::MediumImpact), 1);
+    EXPECT_EQ(haptics.Total(), 1);
 }
 
 // A kid of the finale takes a part only from a moving player; the volume is marked so it is

@@ -1,0 +1,54 @@
+// The calls the level flow makes into work that comes later: boosts and the cash counter, the
+// menus, the ads, the boot object, the win multiplier and analytics. Each is the smallest home
+// that keeps the level flow's rules visible (LaterCalls counts what was asked for); the work
+// that builds each subsystem fills its home in.
+#include <string>
+
+#include "game/flow/GameManager.h"
+#include "game/state/GameConstants.h"
+#include "game/state/ProfileClamp.h"
+
+// Boosts and cash: the counter and the boost faces come with the boosts work.
+void GameManager::UpdateCoins(int /*x*/) {}
+void GameManager::UpdateBoostButtonUI() {}
+
+// Menus.
+void GameManager::ShowRateUsPanel() {
+    HideMRECAd();
+    rateUsPanel.SetActive(true);
+}
+
+void GameManager::HideDailyRewardpanel() {
+    button_dailyReward.SetActive(true);
+    ui_dailyRewardPanel.SetActive(false);
+}
+
+// Ads: the SDK calls come with the ads work.
+void GameManager::HideMRECAd() {
+    ++laterCalls.mrecHides;
+    button_CloseMrec.SetActive(false);
+}
+
+void GameManager::ShowBannerAd() {
+    if (!GameConstants::Instance().AdsRemoved) ++laterCalls.bannerShows;
+}
+
+void GameManager::ShowInterstitialAd() { ++laterCalls.interstitialShows; }
+void GameManager::StartShowingAppOpen() { ++laterCalls.appOpenAllowed; }
+
+// Remote configuration of the game-analytics thresholds comes with that work.
+void GameManager::LoadGARemote() {}
+
+// The boot object's calls, until it exists.
+void GameManager::ShowAppOpen() { ++laterCalls.appOpenShows; }
+void GameManager::StartLoadingSDKS() { ++laterCalls.sdkStarts; }
+
+// The win multiplier shows the level's cash once it exists.
+void GameManager::UpdateWinMultiplierCoins() { ++laterCalls.winCoinUpdates; }
+
+// The level's progression events (start, complete, fail, revive, "Star_Player"), which the
+// analytics work sends to its services.
+void GameManager::LevelEvent(std::string_view kind) {
+    const int level = ProfileClamp::Level("currentLevel", GameConstants::Instance().currentLevel);
+    laterCalls.levelEvents.push_back(std::string(kind) + " " + std::to_string(level));
+}

@@ -1,0 +1,47 @@
+#include "game/runner/FinishCalls.h"
+
+#include "engine/core/Log.h"
+#include "game/flow/GameManager.h"
+#include "game/state/GameConstants.h"
+
+std::function<void()> FinishCalls::onPopupPanel;
+std::function<void()> FinishCalls::onReactPanel;
+std::function<void()> FinishCalls::onWatchRewardPanel;
+std::function<void(const std::string&)> FinishCalls::onAnalytics;
+
+namespace {
+// Without its panel, a request goes the way of the panel's skip button, so the level never
+// waits on a panel that is not there.
+void Run(const std::function<void()>& hook, const char* panel, const std::function<void()>& skip) {
+    if (hook) {
+        hook();
+        return;
+    }
+    eng::Log::Info(std::string("Finish: no ") + panel + " panel is plugged in; skipped.");
+    skip();
+}
+
+void ResumeRun() { GameConstants::IsPlayerMoving = true; }
+}  // namespace
+
+void FinishCalls::UpdateCoins(int x) { GameConstants::Instance().totalCash += x; }
+
+void FinishCalls::ShowPopupPanel() { Run(onPopupPanel, "better-shape offer", ResumeRun); }
+void FinishCalls::ShowWatchRewardPanel() { Run(onWatchRewardPanel, "bonus-cones offer", ResumeRun); }
+
+void FinishCalls::ShowReactPanel() {
+    Run(onReactPanel, "reaction popup", [] {
+        if (GameManager* gm = GameManager::inst.Get()) gm->ScoreMultiplier();
+    });
+}
+
+void FinishCalls::TruckClaimed(int level) {
+    const std::string line = "Truck_Level: Truck: Claimed (Level_" + std::to_string(level) + ")";
+    if (onAnalytics) onAnalytics(line);
+    else eng::Log::Info(line);
+}
+
+void FinishCalls::Reset() {
+    onPopupPanel = onReactPanel = onWatchRewardPanel = nullptr;
+    onAnalytics = nullptr;
+}

@@ -1,0 +1,9 @@
+# The level lifecycle, played through the gameplay scene built from the real prefabs.
+list(APPEND GLZ_GAME_TESTS
+  tests/game/flow/LevelChoiceTest.cpp
+  tests/game/flow/LoadFailTest.cpp
+  tests/game/flow/FailReviveTest.cpp
+  tests/game/flow/LevelEndTest.cpp
+  tests/game/flow/StartScreenTest.cpp
+  tests/game/flow/LevelDataTest.cpp
+)
