@@ -194,9 +194,11 @@ TEST_P(BetterShapeOffer, ComesFromTheRemoteLevelOnWithAReadyAd) {
     const OfferCase& c = GetParam();
     GameConstants::isAdmobRewardedAdReady = c.adReady;
     GameConstants::Instance().currentLevel = c.level;
-    GameConstants::Instance().midAdAfterLevel = 3;
     content::BuildLevelEnd(world, levelTemplate, {0, 0, 14});
     LoadAndStart();
+    // The scene's start reads the threshold from the remote configuration; the case sets its
+    // own after that.
+    GameConstants::Instance().midAdAfterLevel = 3;
     ASSERT_TRUE(RunUntil([&] { return AllInLevel("LevelEnd")[0].Tag() == "Untagged"; }, 3));
     EXPECT_EQ(popupPanels, c.offered ? 1 : 0);
     EXPECT_EQ(GameConstants::IsPlayerMoving, !c.offered);
