@@ -71,7 +71,11 @@ TEST_F(TweenLifeTest, ANewObjectInAFreedTargetsPlaceIsNeverTouchedByItsTweens) {
     float fill = 0;
     int sets = 0;
     tweens.Move(box, {10, 0, 0}, 1.0f).OnComplete(Record("move"));
-    tweens.To(box, [&] { return fill; }, [&](float v) { fill = v, ++sets; }, 1.0f, 1.0f).OnComplete(Record("fill"));
+    auto set = [&](float v) {
+        fill = v;
+        ++sets;
+    };
+    tweens.To(box, [&] { return fill; }, set, 1.0f, 1.0f).OnComplete(Record("fill"));
     Frames(2);
     world.Destroy(box);
     Frames(1);
@@ -94,7 +98,10 @@ TEST_F(TweenLifeTest, ATargetFreedDuringTheUpdateGetsNoWriteLaterInIt) {
     float fill = 0;
     int sets = 0;
     tweens.Move(box, {1, 0, 0}, 0.1f).OnComplete([&] { world.UnloadScene(level); });
-    tweens.To(panel, [&] { return fill; }, [&](float v) { fill = v, ++sets; }, 1.0f, 1.0f);
+    tweens.To(panel, [&] { return fill; }, [&](float v) {
+        fill = v;
+        ++sets;
+    }, 1.0f, 1.0f);
     Frames(4);
     EXPECT_EQ(sets, 4);
     Frames(1);  // the move completes and unloads the panel's scene before the fill's turn
