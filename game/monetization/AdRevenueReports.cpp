@@ -56,10 +56,11 @@ void ReportRevToAppmetrica(const MaxAdInfo& info, AdFormat format) {
 }
 
 void ReportMaxPaidImpression(std::string_view network, std::string_view unit, std::string_view formatText,
-                             std::string_view placement, double revenue, std::string_view precision, AdFormat format) {
+                             std::string_view placement, double revenue, std::string_view precision, AdFormat format,
+                             bool impressionEvents) {
     const MaxAdInfo info{std::string(network), std::string(unit), std::string(formatText), std::string(placement),
                          revenue, std::string(precision)};
-    FirebaseMaxRevenue(info);
+    if (impressionEvents) FirebaseMaxRevenue(info);
     TrackAdjustEvent(info);
     ReportRevToAppmetrica(info, format);
 }

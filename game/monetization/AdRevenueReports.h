@@ -13,9 +13,12 @@ using MaxAdInfo = AppmetricaAnalytics::MaxAdInfo;
 using AdValue = AppmetricaAnalytics::AdValue;
 
 // A paid impression of the mediation SDK. `format` is the revenue format of the ad's type.
-// Its revenue is in US dollars; the precision is carried, not reported.
+// Its revenue is in US dollars; the precision is carried, not reported. With
+// `impressionEvents` false (the ad manager's verdict for an AdMob-served impression while the
+// remote switch is off) the event analytics impression events are left out.
 void ReportMaxPaidImpression(std::string_view network, std::string_view unit, std::string_view formatText,
-                             std::string_view placement, double revenue, std::string_view precision, AdFormat format);
+                             std::string_view placement, double revenue, std::string_view precision, AdFormat format,
+                             bool impressionEvents = true);
 // Its three steps, also callable alone.
 void FirebaseMaxRevenue(const MaxAdInfo& info);
 void TrackAdjustEvent(const MaxAdInfo& info);

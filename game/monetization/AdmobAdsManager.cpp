@@ -204,6 +204,7 @@ void AdmobAdsManager::OnPaid(const plat::ads::AdValue& value, bool rewarded) {
     r.format = rewarded ? "Admob_Rewarded" : "Admob_Interstitial";
     r.revenueFormat = rewarded ? plat::ads::AdFormat::Rewarded : plat::ads::AdFormat::Interstitial;
     r.revenue = plat::ads::MicrosToRevenue(value.valueMicros);
+    r.valueMicros = value.valueMicros;
     r.currency = value.currencyCode;
     r.precision = "micros";
     AdServices::Revenue().OnAdRevenue(r);

@@ -99,17 +99,20 @@ void AppmetricaAnalytics::ReportCustomEvent(AnalyticsType type, const std::vecto
     plat::AnalyticsServices::Metrics().ReportEvent(AnalyticsTypeName(type), GetJsonFromParams(data));
 }
 
+// The ads layer keeps the one table of formats to app-metrics ad types; both enumerations
+// carry the service's own numbers.
+constexpr bool SameNumber(plat::ads::MetricsAdType a, plat::AppMetricsAdType b) {
+    return static_cast<int>(a) == static_cast<int>(b);
+}
+static_assert(SameNumber(plat::ads::MetricsAdType::Native, plat::AppMetricsAdType::Native) &&
+              SameNumber(plat::ads::MetricsAdType::Banner, plat::AppMetricsAdType::Banner) &&
+              SameNumber(plat::ads::MetricsAdType::Rewarded, plat::AppMetricsAdType::Rewarded) &&
+              SameNumber(plat::ads::MetricsAdType::Interstitial, plat::AppMetricsAdType::Interstitial) &&
+              SameNumber(plat::ads::MetricsAdType::Mrec, plat::AppMetricsAdType::Mrec) &&
+              SameNumber(plat::ads::MetricsAdType::AppOpen, plat::AppMetricsAdType::AppOpen) &&
+              SameNumber(plat::ads::MetricsAdType::Other, plat::AppMetricsAdType::Other));
 plat::AppMetricsAdType AppmetricaAnalytics::GetAdType(AdFormat format) {
-    using T = plat::AppMetricsAdType;
-    switch (format) {
-        case AdFormat::Banner: return T::Banner;
-        case AdFormat::MREC: return T::Mrec;
-        case AdFormat::Interstitial: return T::Interstitial;
-        case AdFormat::Rewarded: return T::Rewarded;
-        case AdFormat::AppOpen: return T::Other;  // the service counts app-open ads as other
-        case AdFormat::NativeAd: return T::Native;
-    }
-    return T::Other;
+    return static_cast<plat::AppMetricsAdType>(plat::ads::GetAdType(format));
 }
 
 bool AppmetricaAnalytics::isValidPlacementName(AdFormat format) {

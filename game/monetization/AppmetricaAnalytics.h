@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/ads/AdRevenue.h"
 #include "platform/analytics/AppMetrics.h"
 
 // What an app-metrics custom event is about; its name is the event's name.
@@ -15,7 +16,8 @@ const char* AnalyticsTypeName(AnalyticsType type);
 // and ad revenue from both ad SDKs. Main thread only (one shared text builder).
 class AppmetricaAnalytics {
 public:
-    enum class AdFormat { Banner = 0, MREC = 1, Interstitial = 2, Rewarded = 3, AppOpen = 4, NativeAd = 5 };
+    // The ad managers and the reports name formats with one enumeration.
+    using AdFormat = plat::ads::AdFormat;
 
     // What the mediation SDK tells about one paid impression.
     struct MaxAdInfo {

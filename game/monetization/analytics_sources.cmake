@@ -1,6 +1,8 @@
 # Analytics and remote configuration: the app-metrics reports, the event catalogue, the ad
-# revenue fan-out, the remote values and the game-analytics thresholds.
+# revenue fan-out, the sink that hands the ad managers' reports to them, the remote values and
+# the game-analytics thresholds.
 list(APPEND GLZ_GAME_SOURCES
+  game/monetization/AdAnalyticsSink.cpp
   game/monetization/AdRevenueReports.cpp
   game/monetization/AnalyticsEvents.cpp
   game/monetization/AppmetricaAnalytics.cpp

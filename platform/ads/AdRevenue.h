@@ -27,6 +27,7 @@ struct AdRevenue {
     AdFormat revenueFormat = AdFormat::NativeAd;
     std::string placement;  // may be empty
     double revenue = 0;     // in `currency`
+    long long valueMicros = 0;  // the second SDK's value as it reported it (its reports start from micros)
     std::string currency = "USD";
     std::string precision;  // how exact the SDK says the amount is ("exact", "estimated", ...)
     // False for a mediation impression served by AdMob while the profile's MaxAdmobImpression
