@@ -1,9 +1,9 @@
 #include "game/meta/BonusLevel.h"
 
-#include <string>
 
 #include "engine/ui/Button.h"
 #include "game/meta/MetaCalls.h"
+#include "game/monetization/AnalyticsEvents.h"
 #include "game/state/GameConstants.h"
 
 void BonusLevel::Update() {
@@ -17,9 +17,7 @@ void BonusLevel::WatchAd() {
         // Fifteen cones once per showing; a reward after the skip adds none.
         if (!b || b->answered) return;
         b->answered = true;
-        MetaCalls::Analytics("More_Cones: Cones: Claimed");
-        MetaCalls::Analytics("Power_Claimed: More_Cones: Level_" +
-                             std::to_string(GameConstants::Instance().currentLevel));
+        AnalyticsEvents::RewardClaimed(AnalyticsEvents::Reward::MoreCones);
         b->gameObject().SetActive(false);
         GameConstants::IsPlayerMoving = true;
         MetaCalls::AddMoreCones();

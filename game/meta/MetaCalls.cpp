@@ -18,7 +18,6 @@ std::function<void()> MetaCalls::onShowInterstitialAd, MetaCalls::onShowUnlockPa
     MetaCalls::onHideStoreTutorial, MetaCalls::onUpdateBoostButtonUI, MetaCalls::onOpenDailyReward,
     MetaCalls::onRevive, MetaCalls::onRestart, MetaCalls::onHideStore, MetaCalls::onHideDailyRewardPanel;
 std::function<bool()> MetaCalls::onShowTutorial;
-std::function<void(const std::string&)> MetaCalls::onAnalytics;
 std::function<void(int)> MetaCalls::onChangeBetterShape;
 std::function<void()> MetaCalls::onDance, MetaCalls::onHappy, MetaCalls::onAddMoreCones;
 
@@ -89,11 +88,6 @@ bool MetaCalls::IsLevelAboveEqual(int level) {
     return GameConstants::Instance().currentLevel >= level;
 }
 
-void MetaCalls::Analytics(const std::string& designEvent) {
-    if (onAnalytics) onAnalytics(designEvent);
-    else eng::Log::Info("Analytics: " + designEvent);
-}
-
 void MetaCalls::ChangeBetterShape(int index) {
     if (onChangeBetterShape) onChangeBetterShape(index);
     else if (SnakeController* s = Stack()) s->GetBetterShape(index);
@@ -146,7 +140,6 @@ void MetaCalls::Reset() {
         onChangeHand = onHideStoreTutorial = onUpdateBoostButtonUI = onOpenDailyReward = onRevive = onRestart = onHideStore =
         onHideDailyRewardPanel = nullptr;
     onShowTutorial = nullptr;
-    onAnalytics = nullptr;
     onChangeBetterShape = nullptr;
     onDance = onHappy = onAddMoreCones = nullptr;
 }

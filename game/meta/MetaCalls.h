@@ -29,8 +29,6 @@ public:
     static void Restart();
     static bool ShowTutorial();
     static bool IsLevelAboveEqual(int level);
-    // An analytics row of a player's choice (the design event's text).
-    static void Analytics(const std::string& designEvent);
 
     // --- The stack ------------------------------------------------------------------------
     static void ChangeBetterShape(int index);
@@ -51,7 +49,6 @@ public:
     static std::function<void()> onShowInterstitialAd, onShowUnlockPanel, onLevelComplete, onScoreMultiplier,
         onHidePopupPanel, onChangeHand, onHideStoreTutorial, onUpdateBoostButtonUI, onOpenDailyReward, onRevive, onRestart, onHideStore, onHideDailyRewardPanel;
     static std::function<bool()> onShowTutorial;
-    static std::function<void(const std::string&)> onAnalytics;
     static std::function<void(int)> onChangeBetterShape;
     static std::function<void()> onDance, onHappy, onAddMoreCones;
 

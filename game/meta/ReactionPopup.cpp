@@ -1,9 +1,8 @@
 #include "game/meta/ReactionPopup.h"
 
-#include <string>
-
 #include "game/meta/CountdownBar.h"
 #include "game/meta/MetaCalls.h"
+#include "game/monetization/AnalyticsEvents.h"
 #include "game/state/GameConstants.h"
 
 void ReactionPopup::OnEnable() {
@@ -32,9 +31,7 @@ void ReactionPopup::React(bool dance) {
 void ReactionPopup::Reacted(bool dance) {
     // The countdown already led on to the win multiplier, or a reaction was taken: once only.
     if (skipped || stopTimer) return;
-    const std::string kind = dance ? "Dance" : "Happy";
-    MetaCalls::Analytics("Reaction_Ad: " + kind + ": Claimed");
-    MetaCalls::Analytics("End_Reaction: " + kind + ": Level_" + std::to_string(GameConstants::Instance().currentLevel));
+    AnalyticsEvents::RewardClaimed(dance ? AnalyticsEvents::Reward::ReactionDance : AnalyticsEvents::Reward::ReactionHappy);
     stopTimer = true;
     gameObject().SetActive(false);
     GameConstants::IsPlayerMoving = false;

@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "game/meta/HandSlots.h"
 #include "game/meta/MetaCalls.h"
+#include "game/monetization/AnalyticsEvents.h"
 #include "game/state/GameConstants.h"
 #include "game/state/PrefKeys.h"
 
@@ -61,7 +62,8 @@ void Store::WatchVideo(int index) {
 }
 
 void Store::UnlockDounut() {
-    MetaCalls::Analytics(adWatched ? "Shape_Unlock: Claimed: WithAd" : "Shape_Unlock: Claimed: WithCash");
+    AnalyticsEvents::RewardClaimed(adWatched ? AnalyticsEvents::Reward::StoreShapeWithAd
+                                             : AnalyticsEvents::Reward::StoreShapeWithCash);
     adWatched = false;
     for (eng::GameObject parent : {ui_Image3D, ui_useHand3D})
         for (eng::GameObject c : parent.Children()) c.SetActive(false);

@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/meta/MetaCalls.h"
+#include "game/monetization/AnalyticsEvents.h"
 #include "game/meta/Store.h"
 #include "game/state/GameConstants.h"
 #include "game/state/PrefKeys.h"
@@ -202,7 +203,7 @@ void UnlockShape::GetReward() {
     // One reward per request: a repeated callback, or one after the panel was left, adds nothing.
     if (rewarded || leaving || scheduled) return;
     rewarded = true;
-    MetaCalls::Analytics("Shape_Unlock: Claimed: Percent");
+    AnalyticsEvents::RewardClaimed(AnalyticsEvents::Reward::ShapePercent);
     if (renderImage && renderImage->fillAmount() > 0) {
         renderImage->SetFillAmount(renderValue);
         PrefKeys::Set(PrefKeys::Render, renderValue);
@@ -223,7 +224,7 @@ void UnlockShape::ClaimReward() {
 
 void UnlockShape::GetUnlockReward() {
     if (leaving || scheduled) return;
-    MetaCalls::Analytics("Shape_Unlock: Claimed: Shape");
+    AnalyticsEvents::RewardClaimed(AnalyticsEvents::Reward::ShapeClaimed);
     if (unlockingHand == 1) {
         int hand = 0;
         const std::string name = renderImage && renderImage->sprite ? renderImage->sprite->name : std::string();

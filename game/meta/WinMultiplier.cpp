@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "game/flow/Feedback.h"
 #include "game/meta/MetaCalls.h"
+#include "game/monetization/AnalyticsEvents.h"
 #include "game/runner/SnakeController.h"
 #include "game/state/GameConstants.h"
 
@@ -79,8 +80,7 @@ void WinMultiplier::GetRewardedCoins() {
     // A reward for the other offer, or one arriving after this showing was claimed, pays nothing.
     if (buttonName != "AfterMultiply" || once) return;
     once = true;
-    MetaCalls::Analytics("Socre: Win_Score: Doubled");
-    MetaCalls::Analytics("Doubled_Score: Level_" + std::to_string(GameConstants::Instance().currentLevel));
+    AnalyticsEvents::RewardClaimed(AnalyticsEvents::Reward::WinScoreDoubled);
     creditPending = true;
     pendingAmount = watchAdsCoins;
     StartCoroutine(RewardedCoinsWatchVideo(CalculateMultiplier()));

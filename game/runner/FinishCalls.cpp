@@ -1,5 +1,7 @@
 #include "game/runner/FinishCalls.h"
 
+#include <string>
+
 #include "engine/core/Log.h"
 #include "game/flow/GameManager.h"
 #include "game/state/GameConstants.h"
@@ -7,7 +9,6 @@
 std::function<void()> FinishCalls::onPopupPanel;
 std::function<void()> FinishCalls::onReactPanel;
 std::function<void()> FinishCalls::onWatchRewardPanel;
-std::function<void(const std::string&)> FinishCalls::onAnalytics;
 
 namespace {
 // Without its panel, a request goes the way of the panel's skip button, so the level never
@@ -35,13 +36,6 @@ void FinishCalls::ShowReactPanel() {
     });
 }
 
-void FinishCalls::TruckClaimed(int level) {
-    const std::string line = "Truck_Level: Truck: Claimed (Level_" + std::to_string(level) + ")";
-    if (onAnalytics) onAnalytics(line);
-    else eng::Log::Info(line);
-}
-
 void FinishCalls::Reset() {
     onPopupPanel = onReactPanel = onWatchRewardPanel = nullptr;
-    onAnalytics = nullptr;
 }

@@ -9,6 +9,7 @@
 #include "engine/ui/Text3D.h"
 #include "game/flow/Feedback.h"
 #include "game/flow/GameManager.h"
+#include "game/monetization/AnalyticsEvents.h"
 #include "game/runner/FinishCalls.h"
 #include "game/runner/Kid.h"
 #include "game/runner/LevelData.h"
@@ -51,7 +52,7 @@ void SnakeController::TruckReward() {
     // speed 20 while the stack is being loaded (the player would leave the truck behind and
     // meet the first kids on foot).
     GameConstants::truckAd = false;
-    FinishCalls::TruckClaimed(GameConstants::Instance().currentLevel);
+    AnalyticsEvents::RewardClaimed(AnalyticsEvents::Reward::Truck);
     DisableBox(magnetCollider);
     FinishCharacter().SetActive(false);
     if (LevelData* level = currentLevelData.Get()) {

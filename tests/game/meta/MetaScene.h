@@ -92,7 +92,6 @@ protected:
         MetaCalls::onHappy = [this] { calls.push_back("Happy"); };
         MetaCalls::onAddMoreCones = [this] { calls.push_back("AddMoreCones"); };
         MetaCalls::onChangeBetterShape = [this](int i) { calls.push_back("ChangeBetterShape " + std::to_string(i)); };
-        MetaCalls::onAnalytics = [](const std::string&) {};
     }
 
     int Count(const std::string& call) const {
