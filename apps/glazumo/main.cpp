@@ -12,6 +12,7 @@
 #include "apps/glazumo/DemoScene.h"
 #include "apps/glazumo/DesktopBridge.h"
 #include "apps/glazumo/FrameRate.h"
+#include "content/scenes/GameScenes.h"
 #include "content/track/RunnerTestScene.h"
 #include "engine/core/AppEvents.h"
 #include "engine/core/Random.h"
@@ -22,6 +23,11 @@
 #include "engine/render/AudioFeeder.h"
 #include "engine/render/DrawListBuilder.h"
 #include "engine/scene/World.h"
+#include "engine/scenes/AssetLoader.h"
+#include "engine/scenes/SceneManager.h"
+#include "game/flow/GameManager.h"
+#include "game/state/GameConstants.h"
+#include "game/state/ProfileClamp.h"
 #include "game/state/SaveDataProgress.h"
 #include "platform/DataFolder.h"
 #include "platform/Services.h"
@@ -68,9 +74,14 @@ struct Loop {
             if (options.fps) glz::AddFrameRateText(list, rate.Recent());
             app.Draw(list);
         });
+        // A run that must repeat frame for frame places each level on the same frame: the
+        // level file read by the loader's worker is in before the next frame.
+        if (Repeatable()) world.Assets().WaitForReads();
         if (!options.screenshot.empty() && (lastFrame || quit || app.Device().QuitRequested())) Capture();
         app.Present();
     }
+
+    bool Repeatable() const { return options.fixedStep || !options.replay.empty() || !options.record.empty(); }
 
     void Capture() {
         if (app.Screenshot(options.screenshot)) {
@@ -82,6 +93,14 @@ struct Loop {
         screenshotFailed = true;
     }
 };
+
+// The gameplay scene at the profile's level; each won level goes on to the next one.
+void StartLevels(eng::World& world) {
+    content::RegisterGameScenes(world);
+    world.Scenes().LoadScene(GameManager::kGameplayScene);
+    std::printf("glazumo: level %d of the saved profile\n",
+                ProfileClamp::Level("currentLevel", GameConstants::Instance().currentLevel));
+}
 
 void PrintRunLine(const plat::SdlApp& app, const glz::FrameRate& rate, double firstFrame, std::uint64_t seed) {
     std::printf("glazumo: %d frames in %.2f s, %.1f frames a second on average (first frame %.3f s after start, "
@@ -143,7 +162,8 @@ int main(int argc, char** argv) {
         eng::World world;
         world.Rng() = eng::Random(options.seed);
         if (options.demo) glz::BuildDemoScene(world);
-        else content::BuildRunnerTestScene(world);
+        else if (options.testTrack) content::BuildRunnerTestScene(world);
+        else StartLevels(world);
 
         eng::AudioFeeder feeder(app.Audio());
         Loop loop{app, world, options, {}, {}, {}, {}, {}};
