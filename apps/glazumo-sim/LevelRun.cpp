@@ -340,6 +340,25 @@ private:
 
 }  // namespace
 
+void StartLevelSession(eng::World& world, LevelSession& session, eng::InputPlayer* replay,
+                       eng::InputRecorder* recorder, const content::GameScenesSettings& scenes) {
+    content::RegisterGameScenes(world, scenes);
+    world.AddFrameStartHook([&world, &session, replay, recorder] {
+        if (replay) replay->Feed(world.Input());
+        else session.Drive();
+        if (recorder) recorder->Record(world.Input());
+    });
+    world.Scenes().LoadScene(GameManager::kGameplayScene);
+}
+
+void LevelSessionFrame(eng::World& world, LevelSession& session) {
+    world.Frame(kFrameTime);
+    // A level file read on the loader's worker is in by the next frame, so the level is
+    // placed on the same frame in every run and a recording replays the same run.
+    world.Assets().WaitForReads();
+    session.Sample();
+}
+
 int PlayLevels(const SimOptions& options, eng::InputPlayer& replay, eng::InputRecorder& recorder) {
     ProfileFolder folder(options.profile);
     if (!folder.Ok()) {
@@ -351,27 +370,17 @@ int PlayLevels(const SimOptions& options, eng::InputPlayer& replay, eng::InputRe
 
     eng::World world;
     world.Rng() = eng::Random(options.seed);
-    content::RegisterGameScenes(world);
     const bool replaying = !options.replay.empty();
     LevelSession::Settings settings;
     settings.levels = options.levels;
     settings.botPlays = !replaying;
     LevelSession session(world, settings);
-    world.AddFrameStartHook([&] {
-        if (replaying) replay.Feed(world.Input());
-        else session.Drive();
-        if (recorder.IsOpen()) recorder.Record(world.Input());
-    });
-    world.Scenes().LoadScene(GameManager::kGameplayScene);
+    StartLevelSession(world, session, replaying ? &replay : nullptr, recorder.IsOpen() ? &recorder : nullptr);
 
     LevelTrace trace;
     int frames = 0;
     for (; (!options.FramesGiven() || frames < options.frames) && session.End() == SessionEnd::Playing; ++frames) {
-        world.Frame(kFrameTime);
-        // A level file read on the loader's worker is in by the next frame, so the level is
-        // placed on the same frame in every run and a recording replays the same run.
-        world.Assets().WaitForReads();
-        session.Sample();
+        LevelSessionFrame(world, session);
         if (options.trace) trace.Frame(session);
     }
     eng::AppEvents::Get().quitting.Raise();  // the profile is saved as the game saves it at exit

@@ -15,6 +15,7 @@
 
 #include "apps/glazumo-sim/RunWatch.h"
 #include "apps/glazumo-sim/SimBot.h"
+#include "content/scenes/GameScenes.h"
 #include "engine/math/Vec2.h"
 #include "engine/scene/Ref.h"
 
@@ -112,6 +113,14 @@ private:
 // the totals, which depend only on the session and its seed.
 void PrintLevelSummary(std::FILE* out, const LevelSession& session, const eng::World& world, int frames,
                        const std::string& inputName, const std::string& profileName, unsigned long long seed);
+
+// Puts a session on the world as the simulator runs it: the game's scenes registered (with
+// `scenes`), each frame's input from the session (or from `replay` when given) with `recorder`
+// (when given) writing it down, and the gameplay scene asked for.
+void StartLevelSession(eng::World& world, LevelSession& session, eng::InputPlayer* replay,
+                       eng::InputRecorder* recorder, const content::GameScenesSettings& scenes = {});
+// One frame of a session: the frame, the level file reads finished, the sample.
+void LevelSessionFrame(eng::World& world, LevelSession& session);
 
 // The whole --levels program: the profile, the world, the session, the summary. Returns the
 // exit status. The replay and the recorder are open when the options ask for them.
