@@ -94,12 +94,17 @@ struct Loop {
     }
 };
 
-// The gameplay scene at the profile's level; each won level goes on to the next one.
+// The gameplay scene at the profile's level; each won level goes on to the next one, in a
+// fresh gameplay scene, and each says which level it plays.
 void StartLevels(eng::World& world) {
     content::RegisterGameScenes(world);
+    world.Scenes().SceneLoaded().Add([](int buildIndex) {
+        if (buildIndex != GameManager::kGameplayScene) return;
+        std::printf("glazumo: playing level %d\n",
+                    ProfileClamp::Level("currentLevel", GameConstants::Instance().currentLevel));
+        std::fflush(stdout);
+    });
     world.Scenes().LoadScene(GameManager::kGameplayScene);
-    std::printf("glazumo: level %d of the saved profile\n",
-                ProfileClamp::Level("currentLevel", GameConstants::Instance().currentLevel));
 }
 
 void PrintRunLine(const plat::SdlApp& app, const glz::FrameRate& rate, double firstFrame, std::uint64_t seed) {

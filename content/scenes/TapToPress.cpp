@@ -40,10 +40,7 @@ void TapToPress::Update() {
         case Pointer::WentDown:
             pressed_ = ControlAt(at);
             return;
-        case Pointer::Held:
-            // Down before this control layer was watching it: it presses nothing.
-            if (!seenBefore) pressed_ = nullptr;
-            return;
+        case Pointer::Held: return;  // one held since before it was watched went down on nothing
         case Pointer::Up: break;
         case Pointer::WentUp: {
             // Put down and lifted within one frame: the tap is where it was lifted.
