@@ -26,6 +26,13 @@ std::string ReadLevels(std::string_view value, int& levels) {
            std::string(value) + "'";
 }
 
+// --profile DIR: a folder, made when missing.
+std::string ReadProfile(std::string_view value, std::string& profile) {
+    if (value.empty()) return "--profile needs a folder, e.g. --profile /tmp/glazumo-profile";
+    profile = value;
+    return {};
+}
+
 // --profile needs --levels: the test track reads no profile.
 std::string CheckLevelFlags(const SimOptions& o) {
     if (!o.profile.empty() && !o.PlaysLevels())
@@ -41,7 +48,7 @@ std::string TakeValue(std::string_view flag, std::string_view value, SimOptions&
     else if (flag == "--record") ReadFileName(flag, value, o.record, error);
     else if (flag == "--replay") ReadFileName(flag, value, o.replay, error);
     else if (flag == "--levels") error = ReadLevels(value, o.levels);
-    else if (flag == "--profile") ReadFileName(flag, value, o.profile, error);
+    else if (flag == "--profile") error = ReadProfile(value, o.profile);
     else
         error = "the simulator draws nothing, so it takes no --screenshot; the desktop game glazumo does, with or "
                 "without a display: make run ARGS=\"--frames 600 --screenshot shot.png\"";
