@@ -13,12 +13,12 @@
 #include "engine/core/Random.h"
 #include "engine/input/InputPlayer.h"
 #include "engine/input/InputRecorder.h"
+#include "engine/input/InputState.h"
 #include "engine/prefs/OpenPreferenceStore.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/scene/World.h"
 #include "engine/scenes/AssetLoader.h"
 #include "engine/scenes/SceneManager.h"
-#include "engine/input/InputState.h"
-#include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/PressRouter.h"
 #include "engine/ui/Selectable.h"
@@ -113,7 +113,12 @@ void LevelSession::Sample() {
             }
             return;
         case Phase::Playing:
-            if (gm && gm == manager_.Get()) SamplePlay(*gm);
+            if (gm && gm == manager_.Get()) {
+                SamplePlay(*gm);
+            } else {
+                end_ = SessionEnd::Stuck;
+                problem_ = "the gameplay scene went away during the run of level " + std::to_string(current_.level);
+            }
             return;
         case Phase::Answering:
             // The tap's frames run in Drive; a replay taps on its own.
@@ -188,7 +193,7 @@ void LevelSession::EndTry(bool won) {
 bool LevelSession::AimAt(const char* controlName, eng::Vec2& screenPoint) const {
     GameManager* gm = manager_.Get();
     if (!gm) return false;
-    const eng::GameObject panel = control_ == kNext ? gm->ui_winMultiplier : gm->ui_levelFail;
+    const eng::GameObject panel = controlName == kNext ? gm->ui_winMultiplier : gm->ui_levelFail;
     const eng::GameObject control = FindByName(panel, controlName);
     const eng::Canvas* canvas = CanvasOf(control);
     if (!canvas) return false;
@@ -224,10 +229,10 @@ namespace {
 const char* Result(const LevelTry& t) { return t.won ? "won" : "failed"; }
 
 void PrintTries(std::FILE* out, const std::vector<LevelTry>& tries) {
-    std::fprintf(out, "  level  template                      result  cash  stack    time\n");
+    std::fprintf(out, "  level  template                      result   cash  stack    time\n");
     for (const LevelTry& t : tries) {
         const std::string name = std::to_string(t.templateIndex) + " " + t.templateName;
-        std::fprintf(out, "  %5d  %-28.28s  %-6s  %4d  %5d  %6.2f s%s%s\n", t.level, name.c_str(), Result(t), t.cash,
+        std::fprintf(out, "  %5d  %-28.28s  %-6s  %5d  %5d  %6.2f s%s%s\n", t.level, name.c_str(), Result(t), t.cash,
                      t.stackAtFinish, static_cast<double>(t.seconds), t.won ? "" : "  ", t.endText.c_str());
     }
 }
@@ -247,9 +252,9 @@ const char* EndWords(SessionEnd end) {
 void PrintLevelSummary(std::FILE* out, const LevelSession& session, const eng::World& world, int frames,
                        const std::string& inputName, const std::string& profileName, unsigned long long seed) {
     const double time = world.GetTime().time;
-    std::fprintf(out, "glazumo-sim: %d tries of levels in %d frames of 1/60 s headless (%.2f s of game time, "
+    std::fprintf(out, "glazumo-sim: %d levels won in %d tries, %d frames of 1/60 s headless (%.2f s of game time, "
                       "seed %llu, input from %s, profile %s)\n",
-                 session.TriesBegun(), frames, time, seed, inputName.c_str(), profileName.c_str());
+                 session.Won(), session.TriesBegun(), frames, time, seed, inputName.c_str(), profileName.c_str());
     std::fprintf(out, "summary\n");
     PrintTries(out, session.Tries());
     int runCash = 0, failed = 0;
