@@ -73,7 +73,9 @@ protected:
         }
         end = session.End();
         problem = session.Problem();
-        return session.Tries();
+        std::vector<LevelTry> tries = session.Tries();
+        world.reset();  // its frame hook holds the session
+        return tries;
     }
 
     int SavedLevel() const {
@@ -131,7 +133,6 @@ TEST_F(LevelRuns, PastTheLastDesignedLevelADrawnTemplateIsPlayed) {
         EXPECT_TRUE(tries[0].won) << Describe(tries);
         EXPECT_EQ(SavedLevel(), 12);
         EXPECT_FALSE(eng::PlayerPrefs::HasKey(PrefKeys::Restart.key)) << "the next level draws again";
-        world.reset();
     }
 }
 
