@@ -13,7 +13,9 @@
 #include "engine/core/Random.h"
 #include "engine/scene/World.h"
 #include "game/camera/FollowCamera.h"
+#include "game/monetization/MaxAdsManager.h"
 #include "game/runner/PlayerMovement.h"
+#include "game/state/GameConstants.h"
 
 namespace glz {
 namespace {
@@ -38,9 +40,19 @@ content::PlayerRig BuildScene(eng::World& world) {
     return player;
 }
 
+// A player who always watches the ad to the end: the reward, then the ad closes, and the
+// next ad is ready at once.
+void GrantAtOnce(std::string_view) {
+    MaxAdsManager* ads = MaxAdsManager::Instance();
+    if (!ads) return;
+    ads->OnRewardedAdReceivedReward();
+    ads->OnRewardedAdHidden();
+    GameConstants::isMaxRewardedAdReady = true;
+}
+
 }  // namespace
 
-BotRun RunBotOn(const content::levels::LevelTemplate& level, unsigned long long seed) {
+BotRun RunBotOn(const content::levels::LevelTemplate& level, unsigned long long seed, bool adsReady) {
     content::ResetProcessState();
     BotRun out;
     {
@@ -50,15 +62,22 @@ BotRun RunBotOn(const content::levels::LevelTemplate& level, unsigned long long 
         content::LoadLevel(world, content::levels::BuildLevel(world, level), *player.snake);
         player.movement->playerSpeed = 15;
 
+        if (adsReady) {
+            GameConstants::isMaxInitialized = GameConstants::isMaxRewardedAdReady = true;
+            MaxAdsManager::SetRewardedBackend(GrantAtOnce);
+        }
+
         BotSettings settings;
         settings.trainLength = StackTrainLength(player.player);
+        settings.holdPress = [] { return GameConstants::isTrucking; };
         SimBot bot(player.player, settings);
         world.AddFrameStartHook([&] { bot.Drive(world); });
-        RunWatch watch(world, player.player);
+        RunWatch watch(world, player.player, RunGoal::LevelEnd);
         float nextZ = 0;
         for (int f = 0; f < kFrameLimit && watch.End() == RunEnd::Running; ++f) {
             world.Frame(kFrame);
             watch.Sample(world);
+            out.rodeBar = out.rodeBar || GameConstants::onBar;
             const eng::Vec3 at = watch.Now().at;
             if (at.z >= nextZ) {
                 out.path.push_back({at.x, at.z});
@@ -68,7 +87,15 @@ BotRun RunBotOn(const content::levels::LevelTemplate& level, unsigned long long 
         out.end = watch.End();
         out.endText = watch.EndText();
         out.stack = watch.Now().stack;
+        out.finishStack = watch.FinishStack();
+        out.cash = watch.Now().cash;
+        out.trucked = watch.Trucked();
+        out.barCoins = GameConstants::addBarCone;
         out.lost = watch.Lost();
+        out.sold = watch.Sold();
+        out.stolen = watch.Stolen();
+        out.handedOver = watch.HandedOver();
+        out.time = watch.Now().time;
     }
     content::ResetProcessState();
     return out;

@@ -1,5 +1,8 @@
 #include "apps/glazumo-level/TopView.h"
 
+#include "content/levels/LevelBar.h"
+#include "content/prefabs/KidPrefabs.h"
+
 #include <algorithm>
 #include <cmath>
 #include <set>
@@ -54,8 +57,11 @@ void Footprint(const Element& e, float trackWidth, float& halfX, float& halfZ) {
         case Kind::Cube: halfX = 1.25f; halfZ = 0.75f; break;
         case Kind::Drop: halfX = e.width / 2; halfZ = 1.5f; break;
         case Kind::Character: halfX = 3; halfZ = 2; break;
-        case Kind::Truck: halfX = 1.5f; halfZ = 2.5f; break;
-        case Kind::FinishStation: case Kind::SellPoint: case Kind::Thief: case Kind::Kid: halfX = halfZ = 1; break;
+        case Kind::Truck: halfX = 3; halfZ = 1.5f; break;
+        // A station's pad and a kid's volume span the track (the side mark is drawn apart).
+        case Kind::FinishStation: halfX = trackWidth / 2; halfZ = 0.5f; break;
+        case Kind::Kid: halfX = trackWidth / 2; halfZ = content::KidVolumeDepth(e.cones) / 2; break;
+        case Kind::SellPoint: case Kind::Thief: halfX = 1.5f; halfZ = 0.5f; break;
         case Kind::Unicorn: halfX = 1; halfZ = 0.5f; break;
         default: break;
     }
@@ -85,24 +91,23 @@ void DrawPath(Picture& p, const Layout& l, const Element& bar, Rgb c) {
             DrawDot(p, l, a.x + (b.x - a.x) * t, a.z + (b.z - a.z) * t, c);
         }
     }
-    if (bar.path.size() < 2) return;
-    // The coins, spread evenly along the path.
-    float total = 0;
-    for (std::size_t i = 1; i < bar.path.size(); ++i)
-        total += std::hypot(bar.path[i].x - bar.path[i - 1].x, bar.path[i].z - bar.path[i - 1].z);
+    // The coins, where the builder puts them: spread along the raised stretch, 2 m in from
+    // each of its ends.
+    const std::vector<eng::Vec3> ridden = content::levels::BarPathPoints(bar);
+    if (ridden.size() < 4) return;
+    const eng::Vec3 first = ridden[1], last = ridden[ridden.size() - 2];
+    const float from = first.z + 2, to = std::max(from, last.z - 2);
     for (int k = 0; k < bar.coins; ++k) {
-        float want = total * (0.1f + 0.8f * (static_cast<float>(k) + 0.5f) / static_cast<float>(bar.coins));
-        for (std::size_t i = 1; i < bar.path.size(); ++i) {
-            const auto a = bar.path[i - 1], b = bar.path[i];
-            const float len = std::hypot(b.x - a.x, b.z - a.z);
-            if (want > len) {
-                want -= len;
-                continue;
-            }
-            const float t = len > 0 ? want / len : 0;
-            DrawBox(p, l, a.x + (b.x - a.x) * t, a.z + (b.z - a.z) * t, 0.4f, 0.4f, KindColour(Kind::Cash), false);
+        const float t = bar.coins > 1 ? static_cast<float>(k) / static_cast<float>(bar.coins - 1) : 0.5f;
+        const float z = from + t * (to - from);
+        float x = first.x;
+        for (std::size_t i = 2; i + 1 < ridden.size(); ++i) {
+            const eng::Vec3 a = ridden[i - 1], b = ridden[i];
+            if (z < a.z || z > b.z) continue;
+            x = a.x + (b.x - a.x) * (b.z > a.z ? (z - a.z) / (b.z - a.z) : 0.0f);
             break;
         }
+        DrawBox(p, l, x, bar.z + z, 0.4f, 0.4f, KindColour(Kind::Cash), false);
     }
 }
 
@@ -121,6 +126,9 @@ void DrawElement(Picture& p, const Layout& l, const Element& e, float trackWidth
         DrawBox(p, l, x, z, halfX, halfZ, c, hollow);
     }
     for (const auto& t : e.targets) DrawBox(p, l, t.x, t.z, 0.6f, 0.6f, c, true);
+    // Whose side a station's character or a kid stands on.
+    if (e.kind == Kind::FinishStation || e.kind == Kind::Kid)
+        DrawBox(p, l, (e.x < 0 ? -1.0f : 1.0f) * (trackWidth / 2 - 0.8f), e.z, 0.8f, 0.8f, c, false);
 }
 
 void DrawFloor(Picture& p, const Layout& l) {

@@ -6,6 +6,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/World.h"
 #include "game/flow/GameManager.h"
+#include "game/runner/Kid.h"
 #include "game/runner/SnakeController.h"
 #include "game/state/GameConstants.h"
 
@@ -27,11 +28,13 @@ std::string Format(const char* fmt, const std::string& name, float x, float z) {
 
 }  // namespace
 
-RunWatch::RunWatch(const eng::World& world, eng::GameObject player) : player_(player) {
+RunWatch::RunWatch(const eng::World& world, eng::GameObject player, RunGoal goal) : player_(player), goal_(goal) {
     startZ_ = player.Position().z;
-    // Finish slots lose their tag once they take a part, so they are remembered now.
-    for (const TrackThing& t : ScanTrack(world, {ThingKind::Finish, ThingKind::EndLine})) {
+    // Finish slots and stations lose their tag once they take a part, so they are remembered now.
+    for (const TrackThing& t : ScanTrack(world, {ThingKind::Finish, ThingKind::EndLine, ThingKind::Sell})) {
         if (t.kind == ThingKind::Finish) finishSlots_.push_back(t.object);
+        if (t.kind == ThingKind::Finish) stations_.push_back(t);
+        if (t.kind == ThingKind::Sell) sellPoints_.push_back(t);
         if (t.kind == ThingKind::EndLine) endLines_.push_back(t);
     }
     lastStack_ = LiveStack();
@@ -57,7 +60,31 @@ void RunWatch::Sample(const eng::World& world) {
     now_.cash = SnakeController::m_cash;
     now_.moving = GameConstants::IsPlayerMoving;
     if (now_.moving) started_ = true;
-    if (started_ && !now_.moving && end_ == RunEnd::Running) NoticeEnd(world);
+    if (end_ != RunEnd::Running) return;
+    NoticeFinish();
+    if (goal_ == RunGoal::LevelEnd) {
+        NoticeLevelEnd();
+        if (end_ == RunEnd::Failed) NoticeEnd(world);
+        return;
+    }
+    if (started_ && !now_.moving) NoticeEnd(world);
+}
+
+// The finish begins at the end line, or once the truck rides on the player.
+void RunWatch::NoticeFinish() {
+    if (finishStack_ >= 0) return;
+    const auto* snake = player_.GetComponent<SnakeController>();
+    if (GameConstants::isTrucking) trucked_ = true;
+    if (trucked_ || (snake && snake->finishlineCrossed)) finishStack_ = now_.stack;
+}
+
+// The game's own word: the win multiplier opens at the level-end step, the fail panel when
+// the run is lost.
+void RunWatch::NoticeLevelEnd() {
+    const GameManager* gm = GameManager::inst.Get();
+    if (!gm) return;
+    if (gm->ui_winMultiplier && gm->ui_winMultiplier.ActiveSelf()) end_ = RunEnd::LevelEnd;
+    else if (gm->ui_levelFail && gm->ui_levelFail.ActiveSelf()) end_ = RunEnd::Failed;
 }
 
 // A better shape swaps a part for a new one in the same place of the stack: that is neither a
@@ -86,7 +113,7 @@ void RunWatch::CountStackChanges(const std::vector<eng::GameObject>& stack) {
     for (std::size_t i = 0; i < lastStack_.size(); ++i) {
         const eng::GameObject& p = lastStack_[i];
         if (swapped_[i] || !gone(p)) continue;
-        ++(UnderFinishSlot(p) ? handedOver_ : lost_);
+        CountLeaving(p);
     }
     ++stackChecks_;
 }
@@ -94,6 +121,25 @@ void RunWatch::CountStackChanges(const std::vector<eng::GameObject>& stack) {
 std::uint64_t RunWatch::Key(const eng::GameObject& o) {
     const eng::ObjectId id = o.Id();
     return (static_cast<std::uint64_t>(id.generation) << 32) | id.index;
+}
+
+// Handed over: under a finish slot, on a kid's pile or at a finish station's pad; sold at a
+// sell point; stolen into a thief's hand; anything else was lost.
+void RunWatch::CountLeaving(eng::GameObject part) {
+    const eng::GameObject parent = part ? part.Parent() : eng::GameObject{};
+    if (parent && parent.CompareTag("ThiefHand")) ++stolen_;
+    else if (UnderFinishSlot(part) || (parent && parent.GetComponent<Kid>()) || NearOneOf(stations_, part))
+        ++handedOver_;
+    else if (NearOneOf(sellPoints_, part)) ++sold_;
+    else ++lost_;
+}
+
+bool RunWatch::NearOneOf(const std::vector<TrackThing>& things, eng::GameObject part) const {
+    if (!part) return false;
+    const eng::Vec3 p = part.Position();
+    for (const TrackThing& t : things)
+        if (p.x >= t.minX - 1 && p.x <= t.maxX + 1 && p.z >= t.minZ - 2 && p.z <= t.maxZ + 2) return true;
+    return false;
 }
 
 bool RunWatch::UnderFinishSlot(eng::GameObject part) const {
@@ -113,13 +159,13 @@ void RunWatch::NoticeEnd(const eng::World& world) {
     const auto* col = player_.GetComponent<eng::Collider>();
     const eng::Bounds body = col ? col->Bounds() : eng::Bounds(now_.at, eng::Vec3::One());
     for (const TrackThing& line : endLines_) {
-        if (body.Max().z >= line.minZ) {
+        if (goal_ == RunGoal::EndLine && body.Max().z >= line.minZ) {
             end_ = RunEnd::EndLine;
             return;
         }
     }
     end_ = RunEnd::Failed;
-    cause_ = "stopped before the end line";
+    cause_ = goal_ == RunGoal::LevelEnd ? "failed" : "stopped before the end line";
     for (const TrackThing& t : ScanTrack(world, {ThingKind::Obstacle})) {
         const bool touches = body.Min().x <= t.maxX + 0.1f && body.Max().x >= t.minX - 0.1f &&
                              body.Min().z <= t.maxZ + 0.1f && body.Max().z >= t.minZ - 0.1f;
@@ -136,6 +182,10 @@ std::string RunWatch::EndText() const {
             return "reached the end line with " + std::to_string(now_.stack) +
                    (now_.stack == 1 ? " part" : " parts");
         case RunEnd::Failed: return cause_;
+        case RunEnd::LevelEnd:
+            return std::string(trucked_ ? "finished the level on the truck road" : "finished the level at the end line") +
+                   " with " + std::to_string(finishStack_ < 0 ? now_.stack : finishStack_) +
+                   (finishStack_ == 1 ? " part" : " parts") + " and $" + std::to_string(now_.cash);
         case RunEnd::Running: break;
     }
     return "still running";

@@ -23,6 +23,11 @@ float ValueOf(ThingKind kind) {
         case ThingKind::BadGate: return -30;
         case ThingKind::Drop: return -60;
         case ThingKind::Obstacle: return -200;
+        // A thief takes a part and its price; a sell point pays a part into the savings at
+        // once, but the finish pays ten times a part's price, so the bot keeps out of both.
+        case ThingKind::Thief: return -40;
+        case ThingKind::Sell: return -4;
+        case ThingKind::Truck: return 20;
         case ThingKind::PlainGate:
         case ThingKind::Finish:
         case ThingKind::EndLine: return 0;
@@ -33,10 +38,12 @@ float ValueOf(ThingKind kind) {
 // The kinds ValueOf gives a value: the only ones a lane's score reads.
 const std::initializer_list<ThingKind> kValued{ThingKind::Part,     ThingKind::Cash,    ThingKind::Magnet,
                                                ThingKind::Bonus,    ThingKind::GoodGate, ThingKind::BadGate,
-                                               ThingKind::Drop,     ThingKind::Obstacle};
+                                               ThingKind::Drop,     ThingKind::Obstacle, ThingKind::Thief,
+                                               ThingKind::Sell,     ThingKind::Truck};
 
 bool IsHazard(ThingKind kind) {
-    return kind == ThingKind::Obstacle || kind == ThingKind::Drop || kind == ThingKind::BadGate;
+    return kind == ThingKind::Obstacle || kind == ThingKind::Drop || kind == ThingKind::BadGate ||
+           kind == ThingKind::Thief;
 }
 
 // Something near counts more than something far: the far one can still be chosen later.
@@ -70,7 +77,7 @@ void SimBot::Drive(eng::World& world) {
     }
     const float maxStep = s_.sideSpeed * world.GetTime().deltaTime;
     const float step = std::clamp(target_ - (v.at.x + drag->Owed()), -maxStep, maxStep);
-    MoveFinger(input, std::round(step / drag->sensitivity));
+    MoveFinger(input, std::round(step / drag->sensitivity), s_.holdPress && s_.holdPress());
 }
 
 SimBot::View SimBot::Look(const eng::World& world) {
@@ -140,8 +147,9 @@ float SimBot::StartNudge(float lane, const View& v) const {
 }
 
 // Puts the finger down in the middle of the screen (that frame only picks it up), slides it
-// by `pixels`, and lifts it to start again in the middle before it would leave the screen.
-void SimBot::MoveFinger(eng::InputState& input, float pixels) {
+// by `pixels`, and lifts it to start again in the middle before it would leave the screen;
+// a finger that must hold stops at the edge instead.
+void SimBot::MoveFinger(eng::InputState& input, float pixels, bool hold) {
     if (!fingerDown_) {
         finger_ = {s_.screen.x / 2, s_.screen.y * 0.3f};
         input.SetTouch(0, finger_, eng::TouchPhase::Began);
@@ -151,6 +159,7 @@ void SimBot::MoveFinger(eng::InputState& input, float pixels) {
     if (pixels == 0) return;  // the finger rests: the input state keeps it stationary
     const float x = finger_.x + pixels;
     if (x < kEdgePixels || x > s_.screen.x - kEdgePixels) {
+        if (hold) return;
         input.SetTouch(0, finger_, eng::TouchPhase::Ended);
         fingerDown_ = false;
         return;

@@ -30,6 +30,10 @@ struct BotSettings {
     // stack, in this game). A hazard counts until they are all past it, since they swing in
     // towards the player's x as soon as it turns. None by default.
     std::function<float()> trainLength;
+    // While this answers yes the finger never leaves the screen: at the screen's edge it
+    // stops sliding instead of lifting (the truck of this game drives only while pressed).
+    // Never by default.
+    std::function<bool()> holdPress;
 };
 
 class SimBot {
@@ -57,7 +61,7 @@ private:
     // Where the player would be when it has come `ahead` metres further, steering to lane.
     float ReachX(float lane, float ahead, const View& v) const;
     float StartNudge(float lane, const View& v) const;
-    void MoveFinger(eng::InputState& input, float pixels);
+    void MoveFinger(eng::InputState& input, float pixels, bool hold);
 
     eng::GameObject player_;
     BotSettings s_;

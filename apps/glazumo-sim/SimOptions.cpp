@@ -10,7 +10,7 @@ namespace {
 
 bool TakesValue(std::string_view flag) {
     return flag == "--frames" || flag == "--seed" || flag == "--record" || flag == "--replay" ||
-           flag == "--screenshot" || flag == "--levels" || flag == "--profile";
+           flag == "--screenshot" || flag == "--ads" || flag == "--levels" || flag == "--profile";
 }
 
 // --levels N: the levels to win in one go, 1 to kMaxLevels.
@@ -37,6 +37,9 @@ std::string ReadProfile(std::string_view value, std::string& profile) {
 std::string CheckLevelFlags(const SimOptions& o) {
     if (!o.profile.empty() && !o.PlaysLevels())
         return "--profile is the profile the levels are played from; add --levels N (the test track uses none)";
+    if (!o.ads.empty() && o.PlaysLevels())
+        return "--ads runs the test track with the stand-in ad networks; the levels are played without ads for now, "
+               "so use one or the other";
     return {};
 }
 
@@ -49,6 +52,7 @@ std::string TakeValue(std::string_view flag, std::string_view value, SimOptions&
     else if (flag == "--replay") ReadFileName(flag, value, o.replay, error);
     else if (flag == "--levels") error = ReadLevels(value, o.levels);
     else if (flag == "--profile") error = ReadProfile(value, o.profile);
+    else if (flag == "--ads") o.ads.emplace_back(value);
     else
         error = "the simulator draws nothing, so it takes no --screenshot; the desktop game glazumo does, with or "
                 "without a display: make run ARGS=\"--frames 600 --screenshot shot.png\"";
@@ -59,7 +63,7 @@ std::string TakeValue(std::string_view flag, std::string_view value, SimOptions&
 
 std::string SimUsage() {
     return std::string("usage: glazumo-sim [--levels N [--profile DIR]] [--frames N] [--seed S]\n"
-                       "                  [--record FILE | --replay FILE] [--trace] [--help]\n"
+                       "                  [--record FILE | --replay FILE] [--ads FILE|SPEC] [--trace] [--help]\n"
                        "  Runs the test track headless; a bot steers the player with a touch drag.\n"
                        "  --levels N        play the levels instead, from the profile's level on, until N\n"
                        "                    are won (a failed level is retried, up to 3 tries)\n"
@@ -68,6 +72,11 @@ std::string SimUsage() {
                        "  --frames N        frames of 1/60 s to run at most, 1 or more (default: until\n"
                        "                    the run ends, or 120 s of game time)\n") +
            kSeedHelp + kRecordHelp + kReplayHelp +
+           "  --ads FILE|SPEC   run with the stand-in ad networks, set by a JSON file or by\n"
+           "                    key=value pairs: fill, latency, loadFail, showFail, reward,\n"
+           "                    watch (how long the bot watches an ad), ecpm, currency,\n"
+           "                    doubleReward, seed; max. or admob. before a key sets one\n"
+           "                    network (e.g. --ads fill=0.9,watch=3,max.ecpm=12)\n"
            "  --trace           print a line per second of game time\n"
            "  --help            show this text\n"
            "  Exit status: 0 when the run reached the end line (with --levels: when N levels were\n"

@@ -18,6 +18,9 @@ std::optional<ThingKind> KindOfTag(std::string_view tag) {
     if (tag == "EndLine") return ThingKind::EndLine;
     if (tag == "Unicorn_Button") return ThingKind::Bonus;
     if (tag == "Pack") return ThingKind::PlainGate;
+    if (tag == "Sell") return ThingKind::Sell;
+    if (tag == "Thief") return ThingKind::Thief;
+    if (tag == "Truck") return ThingKind::Truck;
     if (tag.find("Gate") == std::string_view::npos) return std::nullopt;
     if (tag == "FanGate") return ThingKind::BadGate;
     if (tag == "JuiceGate" || tag == "ToppingGate") return ThingKind::GoodGate;
@@ -37,6 +40,9 @@ const char* KindName(ThingKind kind) {
         case ThingKind::Bonus: return "unicorn button";
         case ThingKind::Finish: return "finish slot";
         case ThingKind::EndLine: return "end line";
+        case ThingKind::Sell: return "sell point";
+        case ThingKind::Thief: return "thief";
+        case ThingKind::Truck: return "truck";
     }
     return "thing";
 }
@@ -62,7 +68,7 @@ const std::vector<std::string_view>& TrackTags() {
         "Coin", "Cash", "Obstacle", "Drop", "Magnet", "Finish", "EndLine", "Unicorn_Button",
         "Pack", "JuiceGate", "ToppingGate", "FanGate", "FreezeGate", "PackGate", "PopsicleGate",
         "CreamGate", "ChocoCreamGate", "CherryGate", "BiskutGate", "RollGate", "SprinklesGate",
-        "EmptyGate", "Gate"};
+        "EmptyGate", "Gate", "Sell", "Thief", "Truck"};
     return tags;
 }
 

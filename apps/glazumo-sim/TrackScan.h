@@ -27,6 +27,9 @@ enum class ThingKind {
     Bonus,      // the unicorn's button: it throws bonus parts onto the track
     Finish,     // finish slots: each takes a part
     EndLine,    // the run ends here
+    Sell,       // a sell point: the parts that pass through it are sold
+    Thief,      // snatches a part that passes through its reach
+    Truck,      // the truck of the finale: touching it makes the offer
 };
 
 // nullopt for tags that mean nothing to a player (decoration, "Untagged", the player itself).

@@ -10,7 +10,8 @@ namespace {
 
 bool TakesValue(std::string_view flag) {
     return flag == "--frames" || flag == "--seed" || flag == "--replay" || flag == "--input" ||
-           flag == "--record" || flag == "--screenshot" || flag == "--data-dir";
+           flag == "--record" || flag == "--screenshot" || flag == "--data-dir" || flag == "--ads" ||
+           flag == "--test-ad";
 }
 
 // Stores one flag's value; returns an error text, empty when the value is good.
@@ -21,6 +22,15 @@ std::string TakeValue(std::string_view flag, std::string_view value, AppOptions&
     else if (flag == "--replay" || flag == "--input") ReadFileName("--replay", value, o.replay, error);
     else if (flag == "--record") ReadFileName(flag, value, o.record, error);
     else if (flag == "--screenshot") ReadFileName(flag, value, o.screenshot, error);
+    else if (flag == "--ads") o.ads.emplace_back(value);
+    else if (flag == "--test-ad") {
+        if (value == "interstitial" || value == "rewarded" || value == "banner" || value == "mrec" ||
+            value == "collapsible" || value == "appopen")
+            o.testAd = std::string(value);
+        else
+            error = "--test-ad needs one of interstitial, rewarded, banner, collapsible, mrec, appopen, not '" +
+                    std::string(value) + "'";
+    }
     return error;  // --data-dir: the data-folder lookup reads it
 }
 
@@ -72,6 +82,10 @@ std::string AppUsage() {
            "  --demo            show the renderer's demo scene instead of the game\n"
            "  --test-track      play the test track (every element on one short run) instead of\n"
            "                    the levels\n"
+           "  --ads FILE|SPEC   set the stand-in ad networks (see glazumo-sim --help); the\n"
+           "                    player closes full-screen test ads with their X button\n"
+           "  --test-ad FORMAT  show one test ad as soon as it loads: interstitial, rewarded,\n"
+           "                    banner, collapsible, mrec or appopen\n"
            "  --help            this text\n"
            "  It opens a window on DISPLAY or WAYLAND_DISPLAY; with neither set it draws offscreen\n"
            "  (SDL's offscreen driver), and SDL_VIDEODRIVER picks a driver by name.\n"

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace glz {
 
@@ -15,6 +16,9 @@ struct AppOptions {
     bool testTrack = false;      // the test track instead of the levels
     bool fixedStep = false;      // frames of exactly 1/60 s, so a capture repeats
     bool fps = false;            // show the frame rate in a corner
+    // Stand-in ad networks: settings files or SPEC strings, applied in order (may repeat).
+    std::vector<std::string> ads;
+    std::string testAd;          // ask for one ad of this format as soon as it is ready
     bool help = false;
     std::string error;           // set when the command line could not be read; names the fix
     std::string warning;         // set when the command line works but is likely not what was meant

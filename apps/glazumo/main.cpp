@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "apps/glazumo/AppOptions.h"
+#include "apps/glazumo/DesktopAds.h"
 #include "apps/glazumo/DemoScene.h"
 #include "apps/glazumo/DesktopBridge.h"
 #include "apps/glazumo/FrameRate.h"
@@ -61,6 +62,7 @@ struct Loop {
     std::vector<plat::DesktopEvent> events;
     glz::DesktopBridge bridge;
     glz::FrameRate rate;
+    glz::DesktopAds* ads = nullptr;
     bool quit = false;
     bool screenshotFailed = false;
 
@@ -71,6 +73,7 @@ struct Loop {
         app.Poll(events);
         world.Frame(dt, [&] {
             builder.Build(world, {static_cast<float>(app.PixelWidth()), static_cast<float>(app.PixelHeight())}, list);
+            if (ads) ads->Draw(list, world.GetTime().unscaledTime);
             if (options.fps) glz::AddFrameRateText(list, rate.Recent());
             app.Draw(list);
         });
@@ -147,8 +150,13 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    plat::SdlApp app;
+    glz::DesktopAds ads;
     std::string error;
+    if (!ads.Configure(options.ads, options.seed, error)) {
+        std::fprintf(stderr, "glazumo: --ads: %s\n", error.c_str());
+        return 2;
+    }
+    plat::SdlApp app;
     std::vector<std::string> notes;
     if (!app.Open({}, error, notes)) {
         std::fprintf(stderr, "glazumo: %s\n", error.c_str());
@@ -171,7 +179,7 @@ int main(int argc, char** argv) {
         else StartLevels(world);
 
         eng::AudioFeeder feeder(app.Audio());
-        Loop loop{app, world, options, {}, {}, {}, {}, {}};
+        Loop loop{app, world, options, {}, {}, {}, {}, {}, &ads};
         bool replaying = !options.replay.empty();
         world.AddFrameStartHook([&] {
             if (loop.bridge.Apply(loop.events, world.Input())) loop.quit = true;
@@ -179,6 +187,8 @@ int main(int argc, char** argv) {
             if (replaying) replaying = replay.Feed(world.Input());
             if (recorder.IsOpen()) recorder.Record(world.Input());
         });
+
+        if (!options.demo) ads.Start(world, options.testAd);
 
         double firstFrame = 0;
         double last = app.Seconds();

@@ -1,12 +1,13 @@
 #include "content/levels/LevelBuilder.h"
 
 #include "content/levels/LevelStyle.h"
-#include "content/palette/Palette.h"
 #include "content/prefabs/Build.h"
+#include "content/prefabs/FinishStationPrefabs.h"
 #include "content/prefabs/GatePrefabs.h"
 #include "content/prefabs/HazardPrefabs.h"
 #include "content/prefabs/PartPrefab.h"
 #include "content/prefabs/PickupPrefabs.h"
+#include "content/prefabs/TruckPrefabs.h"
 #include "content/prefabs/UnicornPrefab.h"
 #include "content/track/TestTrack.h"
 #include "engine/scene/World.h"
@@ -55,18 +56,6 @@ eng::GameObject BuildLoosePart(eng::World& world, eng::GameObject parent, const 
     eng::GameObject part = Place(BuildPart(world, recipe, parent), e.x, z);
     if (auto* body = part.GetComponent<SnakeBody>()) Dress(*body, e.toppings);
     return part;
-}
-
-// A thin volume across the track with a coloured stripe: the better-shape offer and the end
-// of the truck road.
-eng::GameObject BuildLineVolume(eng::World& world, eng::GameObject parent, const char* tag, float width,
-                                const eng::MaterialRef& look) {
-    eng::GameObject root = NewRoot(world, parent, tag);
-    root.SetTag(tag);
-    AddTriggerBox(root, {width, 4.0f, 0.5f}, {0, 2.0f, 0});
-    AddMesh(Child(world, root, "Stripe", {0, 0.06f, 0}), BoxMesh({width, 0.03f, 0.6f}), look);
-    Finish(root);
-    return root;
 }
 
 class Builder {
@@ -119,11 +108,11 @@ private:
                 break;
             case Kind::Unicorn: Place(BuildUnicorn(world_, parent), x, z); break;
             case Kind::LevelEnd:
-                Place(BuildLineVolume(world_, parent, "LevelEnd", level_.floorWidth, Surface().magnet), 0, z);
+                BuildLevelEnd(world_, parent, {0, 0, z});
                 break;
             case Kind::EndLine: Place(BuildEndLine(world_, parent), 0, z); break;
             case Kind::EndTruck:
-                Place(BuildLineVolume(world_, parent, "EndTruck", level_.floorWidth, Surface().endLine), 0, z);
+                BuildEndTruck(world_, parent, {0, 0, z});
                 break;
             case Kind::Bar: Hook(hooks_.bar, parent, e); break;
             case Kind::EndingGate: Hook(hooks_.endingGate, parent, e); break;

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "content/levels/FieldReader.h"
+#include "content/levels/LevelBar.h"
+#include "content/prefabs/KidPrefabs.h"
 
 namespace content::levels {
 namespace {
@@ -19,6 +21,12 @@ constexpr float kGateHalfWidth = 5;
 constexpr float kGateMinOnTrack = 2;
 constexpr float kSweepHalfWidth = 5;  // moving pickups sweep 5 m either side of their x
 constexpr int kUnicornBonusParts = 4;
+// A station's landing point lies within reach of its character, who stands 7.5 m to the side.
+constexpr float kStationReach = 10;
+// A station takes one part: the next part must be in the hand before the next pad comes.
+constexpr float kStationSpacing = 4;
+// The bar's raised stretch must leave room for its coins, 2 m in from each end.
+constexpr float kShortestRaisedBar = 4;
 
 bool IsGate(Kind k) {
     return k == Kind::JuiceGate || k == Kind::ToppingGate || k == Kind::FreezeGate || k == Kind::FanGate ||
@@ -36,6 +44,8 @@ public:
         CheckBar();
         CheckGates();
         CheckFinishThings();
+        CheckStationSpacing();
+        CheckKidVolumes();
         return std::move(out_);
     }
 
@@ -59,7 +69,8 @@ private:
             case Kind::Cube: return 2.25f;  // it slides 1 m either side
             case Kind::Drop: return e.width / 2;
             case Kind::Character: return 3.0f;
-            case Kind::FinishStation: case Kind::SellPoint: case Kind::Thief: return 1.0f;
+            case Kind::FinishStation: return 1.0f;
+            case Kind::SellPoint: case Kind::Thief: return 1.5f;  // their volumes are 3 m wide
             case Kind::Truck: case Kind::Kid: return 1.5f;
             default: return 0.5f;
         }
@@ -172,6 +183,13 @@ private:
         for (std::size_t i = 1; i < bar.path.size(); ++i)
             if (bar.path[i].z <= bar.path[i - 1].z)
                 Fail(bar, "path[" + std::to_string(i) + "]", "goes back along the track; the stands ride forward");
+        if (bar.path.size() >= 2) {
+            const std::vector<eng::Vec3> points = BarPathPoints(bar);
+            const float raised = points[points.size() - 2].z - points[1].z;
+            if (raised < kShortestRaisedBar)
+                Fail(bar, "path", "its raised stretch (between the first and the last inner point) is " + ShowNumber(raised) +
+                                      " m long; give it at least " + ShowNumber(kShortestRaisedBar));
+        }
         if (bar.coins > 0 && bar.path.size() < 2) return;
         // Every second part of the stack lights a stand, and so does every second coin; the
         // camera follows the stand after the last lit one, so one must be left over.
@@ -199,9 +217,10 @@ private:
         for (const Element& e : level_.elements) {
             if (e.kind == Kind::FinishStation) {
                 if (!e.hasTarget)
-                    Fail(e, "target", "missing; a \"Finish\" volume needs its landing point (its child 1), e.g. [0, 1.5, 1]");
-                else if (e.target.Magnitude() > 5)
-                    Fail(e, "target", "is " + ShowNumber(e.target.Magnitude()) + " m from the station; keep it within 5");
+                    Fail(e, "target", "missing; a \"Finish\" volume needs its landing point (its child 1), e.g. [6.75, 2.2, 0] beside a character on the right");
+                else if (e.target.Magnitude() > kStationReach)
+                    Fail(e, "target", "is " + ShowNumber(e.target.Magnitude()) + " m from the station; keep it within " +
+                                          ShowNumber(kStationReach) + " (its character stands 7.5 m out)");
             }
             if (e.kind == Kind::SellPoint) {
                 if (!e.hasPush)
@@ -213,6 +232,36 @@ private:
                 Fail(e, "blockColors", "gives only " + std::to_string(e.blockColors.size()) +
                                            "; the eating finish picks block i's colour from (i + 1) mod (count - 1), so give at least two");
         }
+    }
+
+    void CheckStationSpacing() {
+        auto stations = level_.Of(Kind::FinishStation);
+        std::stable_sort(stations.begin(), stations.end(), [](auto* a, auto* b) { return a->z < b->z; });
+        for (std::size_t i = 1; i < stations.size(); ++i)
+            if (stations[i]->z - stations[i - 1]->z < kStationSpacing)
+                Fail(*stations[i], "z", "is " + ShowNumber(stations[i]->z - stations[i - 1]->z) + " m after " +
+                                            ElementLabel(*stations[i - 1]) + "; a station's pad spans the track and takes one part, so keep stations " +
+                                            ShowNumber(kStationSpacing) + " m apart");
+    }
+
+    // A kid's volume spans the track and is deeper the more cones it wants (KidVolumeDepth);
+    // two that overlap would serve each other's cones, and the end of the road must come after
+    // the last one.
+    void CheckKidVolumes() {
+        std::vector<const Element*> kids = level_.Of(Kind::Kid);
+        std::stable_sort(kids.begin(), kids.end(), [](auto* a, auto* b) { return a->z < b->z; });
+        for (std::size_t i = 1; i < kids.size(); ++i) {
+            const float need = (KidVolumeDepth(kids[i - 1]->cones) + KidVolumeDepth(kids[i]->cones)) / 2;
+            if (kids[i]->z - kids[i - 1]->z < need)
+                Fail(*kids[i], "z", "overlaps " + ElementLabel(*kids[i - 1]) + "; a kid wanting " + std::to_string(kids[i]->cones) +
+                                        " after one wanting " + std::to_string(kids[i - 1]->cones) + " must stand at least " +
+                                        ShowNumber(need) + " m further on");
+        }
+        const auto ends = level_.Of(Kind::EndTruck);
+        if (kids.empty() || ends.empty()) return;
+        const float reach = kids.back()->z + KidVolumeDepth(kids.back()->cones) / 2;
+        if (ends[0]->z < reach && ends[0]->z > kids.back()->z)
+            Fail(*ends[0], "z", "cuts into the last kid's volume; put it at " + ShowNumber(reach) + " or further");
     }
 
     const LevelTemplate& level_;

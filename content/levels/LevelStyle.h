@@ -1,7 +1,8 @@
 #pragma once
 // What a level sets that the stack controller keeps rather than the level: the colours of
-// the finish blocks. It sits on the level template's root beside LevelData; the level flow
-// hands `blockColors` to SnakeController::blockColors when the template is placed.
+// the finish blocks. It sits on the level template's root beside LevelData; when the level's
+// copy goes live (before the stack controller takes the level) it hands `blockColors` to the
+// scene's SnakeController::blockColors. A template never runs, so only a live level does so.
 #include <vector>
 
 #include "engine/components/Material.h"
@@ -14,6 +15,8 @@ public:
     static constexpr const char* kTypeName = "LevelStyle";
 
     std::vector<eng::MaterialRef> blockColors;
+
+    void OnEnable() override;
 };
 
 }  // namespace content::levels

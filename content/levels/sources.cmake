@@ -2,11 +2,13 @@
 list(APPEND GLZ_CONTENT_SOURCES
   content/levels/ElementReader.cpp
   content/levels/FieldReader.cpp
+  content/levels/LevelBar.cpp
   content/levels/LevelBuilder.cpp
   content/levels/LevelCatalogue.cpp
   content/levels/LevelChecker.cpp
   content/levels/LevelHooks.cpp
   content/levels/LevelReader.cpp
+  content/levels/LevelStyle.cpp
   content/levels/LevelTemplate.cpp
   content/levels/Problem.cpp
 )

@@ -10,6 +10,7 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
 #include "engine/scenes/AssetStatus.h"
+#include "game/monetization/GameAnalyticsRemote.h"
 
 namespace eng {
 class Button;
@@ -153,6 +154,8 @@ public:
     void StartShowingAppOpen();
     void UpdateWinMultiplierCoins();
     void LevelEvent(std::string_view kind);
+    // Where the game-analytics thresholds are parsed before they reach the profile.
+    GARemoteStaging gaRemote;
 
 private:
     // A level handed to the stack before the manager started (tools, the test track) is kept.

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "game/flow/GameManager.h"
+#include "game/monetization/AnalyticsEvents.h"
+#include "game/monetization/GameAnalyticsRemote.h"
 #include "game/state/GameConstants.h"
 #include "game/state/ProfileClamp.h"
 
@@ -36,8 +38,8 @@ void GameManager::ShowBannerAd() {
 void GameManager::ShowInterstitialAd() { ++laterCalls.interstitialShows; }
 void GameManager::StartShowingAppOpen() { ++laterCalls.appOpenAllowed; }
 
-// Remote configuration of the game-analytics thresholds comes with that work.
-void GameManager::LoadGARemote() {}
+// The ad-pacing thresholds from the game-analytics service's remote configuration.
+void GameManager::LoadGARemote() { ::LoadGARemote(gaRemote); }
 
 // The boot object's calls, until it exists.
 void GameManager::ShowAppOpen() { ++laterCalls.appOpenShows; }
@@ -46,9 +48,10 @@ void GameManager::StartLoadingSDKS() { ++laterCalls.sdkStarts; }
 // The win multiplier shows the level's cash once it exists.
 void GameManager::UpdateWinMultiplierCoins() { ++laterCalls.winCoinUpdates; }
 
-// The level's progression events (start, complete, fail, revive, "Star_Player"), which the
-// analytics work sends to its services.
+// The level's progression events (start, complete, fail, revive, "Star_Player"), sent to the
+// analytics services; the record keeps what was sent for the level flow's own checks.
 void GameManager::LevelEvent(std::string_view kind) {
     const int level = ProfileClamp::Level("currentLevel", GameConstants::Instance().currentLevel);
     laterCalls.levelEvents.push_back(std::string(kind) + " " + std::to_string(level));
+    AnalyticsEvents::LevelEvent(kind);
 }

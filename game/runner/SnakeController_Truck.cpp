@@ -47,6 +47,10 @@ void SnakeController::StartTruck() {
 }
 
 void SnakeController::TruckReward() {
+    // The offer is settled: the ad closing after its reward must not restart the run at
+    // speed 20 while the stack is being loaded (the player would leave the truck behind and
+    // meet the first kids on foot).
+    GameConstants::truckAd = false;
     FinishCalls::TruckClaimed(GameConstants::Instance().currentLevel);
     DisableBox(magnetCollider);
     FinishCharacter().SetActive(false);

@@ -36,9 +36,11 @@ TEST(TopView, DrawsElementsByKindWhereTheyStand) {
     EXPECT_TRUE(Same(at.At(3, 60), glz::KindColour(Kind::Magnet)));
     EXPECT_FALSE(Same(at.At(-3, 60), glz::KindColour(Kind::Magnet)));
     EXPECT_TRUE(Same(at.At(0, 80), glz::KindColour(Kind::Character)));
-    // The truck road is drawn hollow: the kid's middle shows the floor.
-    EXPECT_FALSE(Same(at.At(2, 75), glz::KindColour(Kind::Kid)));
-    EXPECT_TRUE(Same(at.At(2 + 0.95f, 75), glz::KindColour(Kind::Kid)));
+    // The truck road is drawn hollow: the kid's volume spans the track and its middle shows
+    // the floor; a filled mark at the track's edge shows the side the kid stands on.
+    EXPECT_FALSE(Same(at.At(0, 75), glz::KindColour(Kind::Kid)));
+    EXPECT_TRUE(Same(at.At(5.2f, 75), glz::KindColour(Kind::Kid)));
+    EXPECT_FALSE(Same(at.At(-5.2f, 75), glz::KindColour(Kind::Kid))) << "the kid stands on the right";
 }
 
 }  // namespace

@@ -108,10 +108,18 @@ TEST_F(LevelRuns, ThreeLevelsFromAFreshProfileEachInAFreshSceneAndTheProfileHold
         EXPECT_GT(t.stackAtFinish, 1) << "the bot collected parts on the way";
     }
     EXPECT_EQ(SavedLevel(), 4);
-    // Levels 1 and 2 hand over through the restart loader; from level 3 on the level end asks
-    // for the idle area, which is not built yet, and a fresh gameplay scene takes its place.
+    // A won level hands over through the restart loader; from level metaAfterLevel on (set by
+    // the remote configuration) the level end asks for the idle area, which is not built yet,
+    // and a fresh gameplay scene takes its place.
+    const int meta = GameConstants::Instance().metaAfterLevel;
+    ASSERT_LE(meta, 3) << "these levels reach the idle area's hand-over";
     const int play = GameManager::kGameplayScene, loader = GameManager::kRestartLoaderScene;
-    EXPECT_EQ(scenesLoaded, (std::vector<int>{play, loader, play, loader, play, play}));
+    std::vector<int> expected{play};
+    for (int level = 1; level <= 3; ++level) {
+        if (level < meta) expected.push_back(loader);
+        expected.push_back(play);
+    }
+    EXPECT_EQ(scenesLoaded, expected);
     // Each won level's run cash is paid in once, on top of the 100 a profile starts with (these
     // levels sell nothing on the way).
     int paid = 100;

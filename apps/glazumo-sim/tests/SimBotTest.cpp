@@ -19,6 +19,10 @@
 #include "content/audio/SoundManagerPrefab.h"
 #include "content/camera/CameraRigPrefab.h"
 #include "content/prefabs/FinishStagePrefab.h"
+#include "content/prefabs/FinishStationPrefabs.h"
+#include "content/prefabs/SellPrefabs.h"
+#include "content/prefabs/ThiefPrefabs.h"
+#include "content/prefabs/TruckPrefabs.h"
 #include "content/prefabs/GameManagerPrefab.h"
 #include "content/prefabs/GatePrefabs.h"
 #include "content/prefabs/HazardPrefabs.h"
@@ -184,6 +188,16 @@ TEST_F(BotRun, WatchCountsABetterShapeAsNeitherWonNorLost) {
     EXPECT_EQ(watch->StackChecks(), checks + 2);
 }
 
+// A thief in the middle of the lane: the bot takes its stack round it, and nothing is stolen.
+TEST_F(BotRun, TakesTheStackRoundAThief) {
+    auto t = Track();
+    for (float z : {8.0f, 10.0f, 12.0f}) t.Cone({0, 0, z});
+    content::BuildThief(world, levelTemplate, {0, 0, 45});
+    ASSERT_EQ(Play(), glz::RunEnd::EndLine) << watch->EndText();
+    EXPECT_EQ(watch->Stolen(), 0);
+    EXPECT_EQ(watch->Now().stack, 4);
+}
+
 // The scan finds each active thing with a track tag once, wherever it hangs in the scene, and
 // only the kinds asked for.
 TEST(TrackScan, FindsEveryActiveTrackThingOfTheKindsAsked) {
@@ -240,6 +254,10 @@ TEST(TrackScan, KnowsEveryTagOfTheTracksPrefabs) {
     content::BuildEndLine(world, track);
     content::BuildUnicorn(world, track);
     content::BuildFinishStage(world, track);
+    content::BuildFinishStation(world, track, {});
+    content::BuildSellPoint(world, track, {3, 0, 0});
+    content::BuildThief(world, track, {-4, 0, 0});
+    content::BuildTruck(world, track, {});
     const auto& known = glz::TrackTags();
     int tagged = 0;
     for (eng::GameObject root : world.AllRoots())
@@ -262,6 +280,8 @@ TEST(TrackScan, TagsMeanWhatTheyMeanToAPlayer) {
         {"FanGate", glz::ThingKind::BadGate},    {"FreezeGate", glz::ThingKind::PlainGate},
         {"Pack", glz::ThingKind::PlainGate},     {"Obstacle", glz::ThingKind::Obstacle},
         {"Drop", glz::ThingKind::Drop},          {"EndLine", glz::ThingKind::EndLine},
+        {"Sell", glz::ThingKind::Sell},          {"Thief", glz::ThingKind::Thief},
+        {"Truck", glz::ThingKind::Truck},        {"Char", std::nullopt},
         {"Untagged", std::nullopt},              {"Player", std::nullopt},
     };
     for (const Case& c : cases) EXPECT_EQ(glz::KindOfTag(c.tag), c.kind) << c.tag;

@@ -73,7 +73,7 @@ TEST(LevelBuilder, BuildsEveryElementThroughItsPrefab) {
     EXPECT_EQ(root.Name(), "Level_Built");
 
     auto tags = TagCounts(root);
-    EXPECT_EQ(tags["Coin"], 6) << "three in a row, a donut, a packed cone, a moving cone";
+    EXPECT_EQ(tags["Coin"], 8) << "three in a row, a donut, a packed cone, a moving cone, the bar's two coins";
     EXPECT_EQ(tags["Cash"], 2);
     EXPECT_EQ(tags["Obstacle"], 3) << "two walls and the cube";
     EXPECT_EQ(tags["Drop"], 1);
@@ -95,7 +95,7 @@ TEST(LevelBuilder, BuildsEveryElementThroughItsPrefab) {
 
     // Rows are laid out along z; toppings and prices are on the parts' starting flags.
     std::vector<SnakeBody*> parts = All<SnakeBody>(root);
-    ASSERT_EQ(parts.size(), 6u);
+    ASSERT_EQ(parts.size(), 8u) << "the track's six and the bar's two coins";
     for (int i = 0; i < 3; ++i) {
         const eng::GameObject p = parts[static_cast<std::size_t>(i)]->gameObject();
         EXPECT_FLOAT_EQ(p.Position().x, -3);
@@ -121,7 +121,7 @@ TEST(LevelBuilder, FillsTheLevelDataAndTheFinishSetUps) {
     ASSERT_TRUE(data->floorCollider);
     EXPECT_FLOAT_EQ(data->floorCollider->Size().z, 260);
     EXPECT_FLOAT_EQ(data->floorCollider->gameObject().Position().z, -5 + 130);
-    EXPECT_EQ(data->allItems.size(), 6u);
+    EXPECT_EQ(data->allItems.size(), 8u) << "every stack part, the bar's coins too";
     ASSERT_TRUE(data->face);
     EXPECT_TRUE(data->mouth);
     EXPECT_TRUE(data->layoutGroup);
@@ -195,6 +195,7 @@ TEST(LevelBuilder, EveryDesignedLevelBuilds) {
         ASSERT_TRUE(data && data->floorCollider && data->face && data->layoutGroup) << LevelFileName(i);
         int parts = 0;
         for (const Element* e : r.level.Of(Kind::Part)) parts += e->count;
+        for (const Element* e : r.level.Of(Kind::Bar)) parts += e->coins;
         EXPECT_EQ(static_cast<int>(data->allItems.size()), parts) << LevelFileName(i);
     }
 }

@@ -4,5 +4,6 @@ list(APPEND GLZ_GAME_TESTS
   tests/content/levels/LevelReaderTest.cpp
   tests/content/levels/DesignedLevelsTest.cpp
   tests/content/levels/LevelBuilderTest.cpp
+  tests/content/levels/LevelElementsTest.cpp
   tests/content/levels/LevelLoadTest.cpp
 )

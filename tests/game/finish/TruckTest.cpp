@@ -131,6 +131,23 @@ TEST_F(Truck, TheRewardLoadsTheWholeStackAndHitchesTheTruck) {
     EXPECT_TRUE(Dragging());
 }
 
+// The ad closes after its reward, as ads do: the run stays stopped while the truck is loaded.
+TEST_F(Truck, TheAdClosingAfterItsRewardLeavesTheLoadingAlone) {
+    ReadyAd();
+    PlaceStartingStack(6);
+    PlaceTruck(14);
+    LoadTruckLevel();
+    ASSERT_TRUE(RunUntil([&] { return adsShown > 0; }, 3));
+    MaxAdsManager::Instance()->OnRewardedAdReceivedReward();
+    MaxAdsManager::Instance()->OnRewardedAdHidden();
+    const float z = rig.player.Position().z;
+    ASSERT_TRUE(RunUntil([&] {
+        EXPECT_FALSE(GameConstants::IsPlayerMoving && !Hitched()) << "moving before the truck is hitched";
+        return Hitched();
+    }, 5));
+    EXPECT_NEAR(rig.player.Position().z, z, 0.5f) << "the player waited by the truck";
+}
+
 TEST_F(Truck, AnAdClosedWithoutTheRewardLeavesTheTruckAndTheRunGoesOn) {
     ReadyAd();
     PlaceStartingStack(2);

@@ -83,13 +83,15 @@ TEST_F(LevelEnd, MovingOnLoadsTheRestartLoaderOrTheIdleArea) {
                    Case{2, true, GameManager::kRestartLoaderScene}, Case{3, true, GameManager::kIdleScene},
                    Case{5, true, GameManager::kIdleScene}}) {
         Profile().currentLevel = c.level;
-        Profile().metaAfterLevel = 3;
         loader = idle = 0;
         if (c.scenesThere && world.Scenes().SceneCount() == 1) {
             world.Scenes().Register(GameManager::kRestartLoaderScene, "Restart", [&](eng::World&) { ++loader; });
             world.Scenes().Register(GameManager::kIdleScene, "Idle", [&](eng::World&) { ++idle; });
         }
         StartGame();
+        // The scene's start reads the thresholds from the remote configuration; the case
+        // sets its own after that.
+        Profile().metaAfterLevel = 3;
         gm->ScoreMultiplier();
         const int before = scenesBuilt;
         gm->LevelComplete();
