@@ -1,9 +1,9 @@
 #pragma once
-// What a won level shows until the win multiplier and the shape unlock are built: the win
-// panel gets a title, the level's cash and one "NEXT" button that does what those two screens
-// do between them when the player takes the plain amount and goes on. It pays the level's run
-// cash into the total cash once (the multiplier's plain claim) and moves on to the next level
-// (GameManager::LevelComplete, the shape unlock's "next").
+// What a won level shows until the gameplay screen gets the win multiplier and the shape
+// unlock panels: the win panel gets a title, the level's cash and one "NEXT" button that does
+// what those two screens do between them when the player takes the plain amount and goes on.
+// It pays the level's run cash into the total cash once (the multiplier's plain claim) and
+// moves on to the next level (GameManager::LevelComplete, the shape unlock's "next").
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
 
