@@ -48,10 +48,11 @@ eng::Routine GameManager::RequestAppReview() {
         answer->info = got;
         answer->answered = true;
     });
-    // The completions wait for the main thread; until a frame loop runs them, this does.
+    // The completions wait for the main thread; until a frame loop runs them, this does,
+    // once a frame.
     while (!answer->answered) {
+        co_await eng::NextFrame();
         review.RunCompletions();
-        if (!answer->answered) co_await eng::NextFrame();
     }
     if (!answer->info.ok) {
         _reviewManager = false;
@@ -64,8 +65,8 @@ eng::Routine GameManager::RequestAppReview() {
         answer->answered = true;
     });
     while (!answer->answered) {
+        co_await eng::NextFrame();
         review.RunCompletions();
-        if (!answer->answered) co_await eng::NextFrame();
     }
     _playReviewInfo = {};
     _reviewManager = false;

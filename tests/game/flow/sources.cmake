@@ -8,4 +8,6 @@ list(APPEND GLZ_GAME_TESTS
   tests/game/flow/LevelDataTest.cpp
   tests/game/flow/CashTest.cpp
   tests/game/flow/BoostsTest.cpp
+  tests/game/flow/SettingsTest.cpp
+  tests/game/flow/MenusTest.cpp
 )
