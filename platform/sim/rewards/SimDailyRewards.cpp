@@ -29,10 +29,14 @@ SimDailyRewards::SimDailyRewards(ClockSource clock, StoreSource store)
     : clock_(std::move(clock)), store_(std::move(store)) {}
 
 std::int64_t SimDailyRewards::LocalDay(const WallClock& clock) {
-    // Offsets beyond a day are no time zone; they are read as none.
+    // Offsets beyond a day are no time zone; they are read as none, as they are for a
+    // reading at the very ends of the range, where adding one would overflow.
     const int offset = clock.UtcOffsetSeconds();
-    const std::int64_t local = clock.UnixSeconds() + (offset > -kSecondsPerDay && offset < kSecondsPerDay ? offset : 0);
-    return FloorDiv(local, kSecondsPerDay);
+    const std::int64_t unix = clock.UnixSeconds();
+    const bool sane = offset > -kSecondsPerDay && offset < kSecondsPerDay &&
+                      unix > std::numeric_limits<std::int64_t>::min() + kSecondsPerDay &&
+                      unix < std::numeric_limits<std::int64_t>::max() - kSecondsPerDay;
+    return FloorDiv(sane ? unix + offset : unix, kSecondsPerDay);
 }
 
 SimDailyRewards::Last SimDailyRewards::ReadLast() const {
