@@ -13,6 +13,7 @@ namespace {
 constexpr eng::Color kOn{0.30f, 0.78f, 0.45f, 1};
 constexpr eng::Color kOff{0.62f, 0.58f, 0.66f, 1};
 constexpr eng::Color kAdFace{0.36f, 0.55f, 0.95f, 1};
+constexpr eng::Color kCell{1, 0.90f, 0.95f, 1};
 
 // Left column of small round-cornered buttons under the level bar.
 eng::GameObject SideButton(eng::World& w, eng::GameObject ui, const char* name, const char* text, float y,
@@ -143,7 +144,7 @@ void BuildDailyRewardPanel(eng::World& w, eng::GameObject ui, GameManager& gm) {
         const int col = row == 0 ? d : d - 4;
         const float x = row == 0 ? -330.0f + 220.0f * static_cast<float>(col) : -220.0f + 220.0f * static_cast<float>(col);
         eng::GameObject cell = Widget(w, days, "Day" + std::to_string(d + 1), {x, row == 0 ? 170.0f : -110.0f}, {200, 240});
-        Fill(cell, ui::kPanel);
+        Fill(cell, kCell);
         Label(Widget(w, cell, "Day", {0, 75}, {190, 60}), "DAY " + std::to_string(d + 1), 36, ui::kInk);
         Label(Widget(w, cell, "Prize", {0, -5}, {190, 80}), "", 52, ui::kGold);
         eng::GameObject taken = Widget(w, cell, "Taken", {0, -80}, {170, 56});
@@ -151,9 +152,9 @@ void BuildDailyRewardPanel(eng::World& w, eng::GameObject ui, GameManager& gm) {
         Label(Widget(w, taken, "Label", {0, 0}, {160, 50}), "TAKEN", 32, ui::kSolidPanel);
         Fill(Widget(w, cell, "Today", {0, 118}, {200, 8}), ui::kBar);
     }
-    Label(Widget(w, gm.ui_dailyRewardPanel, "Status", {0, -330}, {900, 70}), "", 48, ui::kInk);
-    TextButton(w, gm.ui_dailyRewardPanel, "CollectButton", "COLLECT", {0, -430}, {420, 110}, &gm, "OpenDailyReward");
-    TextButton(w, gm.ui_dailyRewardPanel, "CloseButton", "CLOSE", {0, -570}, {300, 90}, &gm, "HideDailyRewardpanel");
+    Label(Widget(w, gm.ui_dailyRewardPanel, "Status", {0, -270}, {900, 70}), "", 48, ui::kInk);
+    TextButton(w, gm.ui_dailyRewardPanel, "CollectButton", "COLLECT", {0, -380}, {420, 110}, &gm, "OpenDailyReward");
+    TextButton(w, gm.ui_dailyRewardPanel, "CloseButton", "CLOSE", {0, -490}, {300, 90}, &gm, "HideDailyRewardpanel");
 }
 
 void BuildStorePanel(eng::World& w, eng::GameObject ui, GameManager& gm) {

@@ -6,6 +6,7 @@
 #include "content/palette/Palette.h"
 #include "content/prefabs/Build.h"
 #include "content/prefabs/GameManagerMenus.h"
+#include "content/prefabs/GameManagerWidgets.h"
 #include "content/prefabs/PartPrefab.h"
 #include "content/prefabs/PlayerPrefab.h"
 #include "engine/components/AnimationClip.h"
@@ -23,40 +24,13 @@
 
 namespace content {
 namespace {
+using namespace panel_ui;
 
 eng::GameObject Panel(eng::World& w, eng::GameObject ui, std::string name, bool shown) {
     eng::GameObject o = w.CreateObject(std::move(name), ui);
     o.AddComponent<eng::RectTransform>()->SetSizeDelta({1080, 1920});
     o.SetActive(shown);
     return o;
-}
-
-// --- Screen widgets (reference units: 1080 x 1920, origin at the centre, y up) -------------
-
-eng::GameObject Widget(eng::World& w, eng::GameObject parent, std::string name, eng::Vec2 at, eng::Vec2 size) {
-    eng::GameObject o = w.CreateObject(std::move(name), parent);
-    auto* rt = o.AddComponent<eng::RectTransform>();
-    rt->SetSizeDelta(size);
-    rt->SetAnchoredPosition(at);
-    return o;
-}
-
-// Decoration only: presses pass through to the drag that steers.
-eng::Image* Fill(eng::GameObject o, eng::Color color) {
-    auto* image = o.AddComponent<eng::Image>();
-    image->color = color;
-    image->raycastTarget = false;
-    return image;
-}
-
-eng::Text* Label(eng::GameObject o, std::string text, int fontSize, eng::Color color, bool bold = true) {
-    auto* t = o.AddComponent<eng::Text>();
-    t->SetText(std::move(text));
-    t->fontSize = fontSize;
-    t->color = color;
-    t->bold = bold;
-    t->raycastTarget = false;
-    return t;
 }
 
 // The level name over the run's progress: a white band across the top of the screen.
