@@ -10,4 +10,5 @@ list(APPEND GLZ_GAME_TESTS
   tests/game/flow/BoostsTest.cpp
   tests/game/flow/SettingsTest.cpp
   tests/game/flow/MenusTest.cpp
+  tests/game/flow/MenuAnalyticsTest.cpp
 )
