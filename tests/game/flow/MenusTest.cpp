@@ -234,3 +234,23 @@ TEST_F(Menus, ThePanelsAfterALevelSwitchAsTheyShould) {
 
 }  // namespace
 }  // namespace flow_test
+
+namespace flow_test {
+namespace {
+
+// A prize opened while no gameplay manager is alive (between scenes) is refused, so the day
+// is still there to collect once the next scene's manager is.
+TEST_F(Menus, ADailyPrizeWithNoManagerToCreditItStaysUnclaimed) {
+    Profile().totalCash = 100;
+    StartGame();
+    eng::Ref<GameManager> live = GameManager::inst;
+    GameManager::inst = nullptr;
+    EXPECT_EQ(plat::RewardServices::Rewards().OpenTodaysReward(), plat::RewardOpening::NoCredit);
+    EXPECT_EQ(Profile().totalCash, 100);
+    GameManager::inst = live;
+    EXPECT_EQ(plat::RewardServices::Rewards().OpenTodaysReward(), plat::RewardOpening::Claimed);
+    EXPECT_EQ(Profile().totalCash, 200);
+}
+
+}  // namespace
+}  // namespace flow_test
