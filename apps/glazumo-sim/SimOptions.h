@@ -14,10 +14,13 @@ struct SimOptions {
     // Stand-in ad networks: settings files or SPEC strings, applied in order (--ads may repeat).
     std::vector<std::string> ads;
     bool trace = false;       // a line per second of game time
+    int levels = 0;           // levels to win, one after another from the profile's (0: the test track)
+    std::string profile;      // the data folder of the profile the levels are played from
     bool help = false;
     std::string error;        // set when the command line could not be read; names the fix
 
     bool FramesGiven() const { return frames >= 0; }
+    bool PlaysLevels() const { return levels > 0; }
 };
 
 SimOptions ParseSimOptions(int argc, const char* const* argv);

@@ -1,12 +1,13 @@
-// glazumo-sim: runs the test track headless, with no window and no sound, on the same frame
-// loop as the desktop game. A bot (or a recorded input file) drags a finger across the
-// screen; the game sees nothing but input. Prints a summary of the run, and with --trace a
+// glazumo-sim: runs the test track (or, with --levels, the levels from the profile's on)
+// headless, with no window and no sound, on the same frame loop as the desktop game. A bot
+// (or a recorded input file) drags a finger across the screen; the game sees nothing but input. Prints a summary of the run, and with --trace a
 // line per second of game time.
 #include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "apps/glazumo-sim/LevelRun.h"
 #include "apps/glazumo-sim/RunWatch.h"
 #include "apps/glazumo-sim/SimBot.h"
 #include "apps/glazumo-sim/SimOptions.h"
@@ -112,6 +113,7 @@ int main(int argc, char** argv) {
                      options.record.c_str());
         return 2;
     }
+    if (options.PlaysLevels()) return glz::PlayLevels(options, replay, recorder);
 
     SimAds ads;
     if (!options.ads.empty() && !ads.Set(options.ads)) return 2;

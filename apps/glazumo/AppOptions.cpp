@@ -37,6 +37,7 @@ std::string TakeValue(std::string_view flag, std::string_view value, AppOptions&
 bool IsSwitch(std::string_view a, AppOptions& o) {
     if (a == "--help" || a == "-h") o.help = true;
     else if (a == "--demo") o.demo = true;
+    else if (a == "--test-track") o.testTrack = true;
     else if (a == "--fixed-step") o.fixedStep = true;
     else if (a == "--fps") o.fps = true;
     else return a.starts_with("--data-dir=");
@@ -61,6 +62,7 @@ AppOptions ParseAppOptions(int argc, const char* const* argv) {
         o.error = TakeValue(a, argv[++i], o);
     }
     if (o.error.empty()) o.error = CheckRecordAndReplay(o.record, o.replay);
+    if (o.error.empty() && o.demo && o.testTrack) o.error = "--demo and --test-track cannot be used together";
     if (!o.screenshot.empty() && o.frames == 0)
         o.warning = "--screenshot without --frames: the picture is of the last frame, taken when the "
                     "window closes (or at Ctrl+C)";
@@ -77,7 +79,9 @@ std::string AppUsage() {
            "  --fixed-step      advance exactly 1/60 s a frame, so runs and captures repeat\n"
            "  --fps             show the frame rate in the top-left corner\n"
            "  --data-dir PATH   keep the preference store in PATH\n"
-           "  --demo            show the renderer's demo scene instead of the run\n"
+           "  --demo            show the renderer's demo scene instead of the game\n"
+           "  --test-track      play the test track (every element on one short run) instead of\n"
+           "                    the levels\n"
            "  --ads FILE|SPEC   set the stand-in ad networks (see glazumo-sim --help); the\n"
            "                    player closes full-screen test ads with their X button\n"
            "  --test-ad FORMAT  show one test ad as soon as it loads: interstitial, rewarded,\n"

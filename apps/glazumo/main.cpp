@@ -13,6 +13,7 @@
 #include "apps/glazumo/DemoScene.h"
 #include "apps/glazumo/DesktopBridge.h"
 #include "apps/glazumo/FrameRate.h"
+#include "content/scenes/GameScenes.h"
 #include "content/track/RunnerTestScene.h"
 #include "engine/core/AppEvents.h"
 #include "engine/core/Random.h"
@@ -23,6 +24,11 @@
 #include "engine/render/AudioFeeder.h"
 #include "engine/render/DrawListBuilder.h"
 #include "engine/scene/World.h"
+#include "engine/scenes/AssetLoader.h"
+#include "engine/scenes/SceneManager.h"
+#include "game/flow/GameManager.h"
+#include "game/state/GameConstants.h"
+#include "game/state/ProfileClamp.h"
 #include "game/state/SaveDataProgress.h"
 #include "platform/DataFolder.h"
 #include "platform/Services.h"
@@ -71,9 +77,14 @@ struct Loop {
             if (options.fps) glz::AddFrameRateText(list, rate.Recent());
             app.Draw(list);
         });
+        // A run that must repeat frame for frame places each level on the same frame: the
+        // level file read by the loader's worker is in before the next frame.
+        if (Repeatable()) world.Assets().WaitForReads();
         if (!options.screenshot.empty() && (lastFrame || quit || app.Device().QuitRequested())) Capture();
         app.Present();
     }
+
+    bool Repeatable() const { return options.fixedStep || !options.replay.empty() || !options.record.empty(); }
 
     void Capture() {
         if (app.Screenshot(options.screenshot)) {
@@ -85,6 +96,19 @@ struct Loop {
         screenshotFailed = true;
     }
 };
+
+// The gameplay scene at the profile's level; each won level goes on to the next one, in a
+// fresh gameplay scene, and each says which level it plays.
+void StartLevels(eng::World& world) {
+    content::RegisterGameScenes(world);
+    world.Scenes().SceneLoaded().Add([](int buildIndex) {
+        if (buildIndex != GameManager::kGameplayScene) return;
+        std::printf("glazumo: playing level %d\n",
+                    ProfileClamp::Level("currentLevel", GameConstants::Instance().currentLevel));
+        std::fflush(stdout);
+    });
+    world.Scenes().LoadScene(GameManager::kGameplayScene);
+}
 
 void PrintRunLine(const plat::SdlApp& app, const glz::FrameRate& rate, double firstFrame, std::uint64_t seed) {
     std::printf("glazumo: %d frames in %.2f s, %.1f frames a second on average (first frame %.3f s after start, "
@@ -151,7 +175,8 @@ int main(int argc, char** argv) {
         eng::World world;
         world.Rng() = eng::Random(options.seed);
         if (options.demo) glz::BuildDemoScene(world);
-        else content::BuildRunnerTestScene(world);
+        else if (options.testTrack) content::BuildRunnerTestScene(world);
+        else StartLevels(world);
 
         eng::AudioFeeder feeder(app.Audio());
         Loop loop{app, world, options, {}, {}, {}, {}, {}, &ads};
