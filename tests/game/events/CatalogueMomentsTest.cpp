@@ -8,6 +8,7 @@
 #include "content/prefabs/TruckPrefabs.h"
 #include "game/meta/BonusLevel.h"
 #include "game/meta/ReactionPopup.h"
+#include "game/state/PrefKeys.h"
 #include "tests/game/events/OutboxTap.h"
 #include "tests/game/meta/MetaScene.h"
 #include "tests/game/monetization/ads/AdRun.h"
@@ -206,6 +207,17 @@ Row DesignValue(const char* id, double value) { return {"game_analytics", "desig
 
 void Loaded(RunMoments& s) { s.Load(); }
 void Started(RunMoments& s) { s.LoadAndStart(); }
+void CashBoosts(RunMoments& s) {
+    GameConstants::Instance().totalCash = 1000000;
+    s.Load();
+    s.gm->UpdateBoostButtonUI();
+}
+void AdBoosts(RunMoments& s) {
+    GameConstants::Instance().totalCash = 0;
+    s.ReadyRewarded(true, false);
+    s.Load();
+    s.gm->UpdateBoostButtonUI();
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Level, RunCatalogue,
@@ -235,6 +247,44 @@ INSTANTIATE_TEST_SUITE_P(
                       s.gm->ReviveLevel();
                   },
                   {DesignValue("Level_Revive:Level", 5), Am("GameData", R"({"Level_5":"Revive"})")}},
+        // Boosts on the start screen: bought with cash, or earned with an ad of the stand-in
+        // network; the first magnet is free.
+        RunMoment{"SpeedWithCash", 5, CashBoosts, [](RunMoments& s) { s.gm->UpdateSpeed(); },
+                  RewardRows("Unlock_Speed", {{"Speed", "Unlocked"}}, "Unlock_Speed: Speed: Unlocked",
+                             R"({"Power_Claimed":{"Speed":"Level_5"}})")},
+        RunMoment{"ShieldWithCash", 5, CashBoosts, [](RunMoments& s) { s.gm->UpdateShield(); },
+                  RewardRows("Unlock_Shield", {{"Shield", "Unlocked"}}, "Unlock_Shield: Shield: Unlocked",
+                             R"({"Power_Claimed":{"Shield":"Level_5"}})")},
+        RunMoment{"ScoreWithAd", 5, AdBoosts,
+                  [](RunMoments& s) {
+                      s.gm->UpdateScore();
+                      s.RunFor(3);
+                      EXPECT_EQ(s.nets.Stats().rewarded, 1) << "earned with an ad";
+                  },
+                  RewardRows("Unlock_Score", {{"Score", "Unlocked"}}, "Unlock_Score: Score: Unlocked",
+                             R"({"Power_Claimed":{"Score":"Level_5"}})")},
+        RunMoment{"FirstMagnetFree", 5, Loaded, [](RunMoments& s) { s.gm->GetMagnetReward(); },
+                  RewardRows("Unlock_Magnet", {{"Magnet", "Unlocked"}}, "Unlock_Magnet: Magnet: Unlocked",
+                             R"({"Power_Claimed":{"Magnet":"Level_5"}})")},
+        RunMoment{"MagnetWithAd", 5,
+                  [](RunMoments& s) {
+                      PrefKeys::Set(PrefKeys::FirstMagnet, 0);
+                      AdBoosts(s);
+                  },
+                  [](RunMoments& s) {
+                      s.gm->GetMagnetReward();
+                      s.RunFor(3);
+                      EXPECT_EQ(s.nets.Stats().rewarded, 1) << "earned with an ad";
+                  },
+                  RewardRows("Unlock_Magnet", {{"Magnet", "Unlocked"}}, "Unlock_Magnet: Magnet: Unlocked",
+                             R"({"Power_Claimed":{"Magnet":"Level_5"}})")},
+        RunMoment{"RatedFourStars", 5, Loaded, [](RunMoments& s) { s.gm->RateNow(4); },
+                  {Ea("App_Store_Rating", {{"Rating", 4}}), Design("App_Store_Rating: Rating: 4"),
+                   Am("Extras", R"({"App_Store_Rating":{"Rating_4":"Level_5"}})")}},
+        RunMoment{"ExitPanelClosed", 5, Loaded, [](RunMoments& s) { s.gm->HideExitPanel(); },
+                  {Ea("Game_Exit", {{"Exit", "Not Exited"}}), Design("Game_Exit: Exit: Not Exited")}},
+        RunMoment{"ExitConfirmed", 5, Loaded, [](RunMoments& s) { s.gm->CloseApp(); },
+                  {Ea("Game_Exit", {{"Exit", "Exited"}}), Design("Game_Exit: Exit: Exited")}},
         // The truck's reward row goes out when the stand-in network grants the reward.
         RunMoment{"TruckRewarded", 7,
                   [](RunMoments& s) {
