@@ -168,5 +168,17 @@ INSTANTIATE_TEST_SUITE_P(
                   GaAd("failed_show", "offer_wall", "MaxAd", units::kMaxMrec)}}),
     [](const auto& p) { return std::string(p.param.name); });
 
+// A backend's own ad events and notes keep their network and names; a note still waits for the
+// event analytics service like every entry there.
+TEST(AdSink, OtherNetworksAndNotesKeepTheirNames) {
+    OutboxTap tap;
+    AdAnalyticsSink sink;
+    sink.OnAdEvent(plat::ads::AdAction::Clicked, plat::ads::AdKind::Banner, "Other", "b-1");
+    sink.OnAdNote("Other_ads", "Unit", "u-1");
+    tap.firebaseLoaded = false;
+    sink.OnAdNote("Other_ads", "Unit", "u-2");
+    EXPECT_EQ(tap.Take(), (std::vector<Row>{GaAd("clicked", "banner", "Other", "b-1"), Ea("Other_ads", {{"Unit", "u-1"}})}));
+}
+
 }  // namespace
 }  // namespace events_test
