@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "platform/text/FontBuild.h"
+#include "platform/text/FontCheck.h"
+#include "platform/text/FontLoad.h"
+
+namespace {
+
+using plat::text::Font;
+using plat::text::FontFiles;
+
+const char* const kComfortaa = "/usr/share/fonts/truetype/comfortaa/Comfortaa-Regular.ttf";
+const char* const kComfortaaBold = "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf";
+
+std::vector<std::uint8_t> Read(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+std::string TempFile(const std::string& name, const std::vector<std::uint8_t>& bytes) {
+    std::string path = ::testing::TempDir() + "glz_font_" + name;
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                static_cast<std::streamsize>(bytes.size()));
+    return path;
+}
+
+// The field's value at a point of a glyph given in ems from the pen, 0 to 255.
+int FieldAt(const Font& f, const plat::text::Glyph& g, float xEm, float yEm) {
+    float u = (xEm - g.x0) / (g.x1 - g.x0), v = (g.y1 - yEm) / (g.y1 - g.y0);
+    int x = g.atlasX + static_cast<int>(u * static_cast<float>(g.atlasW));
+    int y = g.atlasY + static_cast<int>(v * static_cast<float>(g.atlasH));
+    return f.atlas.pixels[static_cast<std::size_t>(y * f.atlas.width + x)];
+}
+
+// A glyph's field is high inside its ink and low outside: an 'l' is a stem from the baseline
+// up past the x-height; beside the stem, and above the capitals, is empty.
+void ExpectStemOfL(const Font& f, const plat::text::Face& face) {
+    const plat::text::Glyph& l = face['l'];
+    ASSERT_GT(l.x1, l.x0);
+    float mid = 0, best = -1;
+    for (float x = l.x0; x < l.x1; x += 0.01f) {  // the stem's middle: where the field peaks
+        int v = FieldAt(f, l, x, 0.3f);
+        if (v > best) best = static_cast<float>(v), mid = x;
+    }
+    EXPECT_GT(FieldAt(f, l, mid, 0.3f), 145) << "inside the stem";
+    EXPECT_GT(FieldAt(f, l, mid, 0.05f), 128) << "the stem stands on the baseline";
+    EXPECT_LT(FieldAt(f, l, mid + 0.2f, 0.3f), 100) << "beside the stem";
+    EXPECT_LT(FieldAt(f, l, mid, face.ascent + 0.1f), 100) << "above it";
+    EXPECT_LT(FieldAt(f, l, mid, -0.1f), 100) << "below the baseline";
+    const std::size_t solid = static_cast<std::size_t>(f.atlas.solidY * f.atlas.width + f.atlas.solidX);
+    EXPECT_EQ(f.atlas.pixels[solid], 255);
+}
+
+TEST(FontBuildTest, BuiltInFontIsADistanceFieldOfThePixelGlyphs) {
+    Font f = plat::text::BuiltInFont();
+    EXPECT_TRUE(f.builtIn);
+    EXPECT_FLOAT_EQ(f.regular.LineHeight(), 1.1f);
+    EXPECT_FLOAT_EQ(f.regular['A'].advance, 0.6f);
+    EXPECT_TRUE(f.bold.synthetic);
+    ExpectStemOfL(f, f.regular);
+}
+
+TEST(FontBuildTest, ComfortaaBakesBothFacesWithTheirOwnMetrics) {
+    std::vector<std::uint8_t> regular = Read(kComfortaa), bold = Read(kComfortaaBold);
+    if (regular.empty() || bold.empty()) GTEST_SKIP() << "fonts-comfortaa is not installed";
+    Font f;
+    std::string error;
+    ASSERT_TRUE(plat::text::BuildFont(regular, &bold, f, error)) << error;
+    EXPECT_FALSE(f.builtIn);
+    EXPECT_FALSE(f.bold.synthetic);
+    ExpectStemOfL(f, f.regular);
+    ExpectStemOfL(f, f.bold);
+    EXPECT_GT(f.regular['W'].advance, f.regular['i'].advance) << "a proportional face";
+    EXPECT_GT(f.bold['l'].x1 - f.bold['l'].x0, f.regular['l'].x1 - f.regular['l'].x0) << "the bold stem is wider";
+    EXPECT_GT(f.regular.LineHeight(), 1.0f);
+    EXPECT_LT(f.regular.LineHeight(), 1.5f);
+}
+
+// Damage of every kind a file on disk can have: each is refused with a reason, never read
+// past its end.
+TEST(FontCheckTest, RefusesDamagedFilesWithAReason) {
+    std::vector<std::uint8_t> good = Read(kComfortaa);
+    struct Case {
+        const char* name;
+        std::vector<std::uint8_t> bytes;
+    };
+    std::vector<Case> cases = {
+        {"empty", {}},
+        {"text", {'h', 'e', 'l', 'l', 'o', ' ', 'w', 'o', 'r', 'l', 'd', '!', '!'}},
+        {"CFF outlines", {'O', 'T', 'T', 'O', 0, 1, 0, 0, 0, 0, 0, 0}},
+        {"directory past the end", {0, 1, 0, 0, 0, 40, 0, 0, 0, 0, 0, 0}},
+    };
+    if (!good.empty()) {
+        for (std::size_t keep : {std::size_t{100}, good.size() / 4, good.size() / 2, good.size() - 9})
+            cases.push_back({"cut short", {good.begin(), good.begin() + static_cast<std::ptrdiff_t>(keep)}});
+        // The first table's offset pointed far past the end.
+        Case far{"table past the end", good};
+        far.bytes[12 + 8] = 0x7F;
+        cases.push_back(far);
+        // Every glyph's outline offset scrambled (the long or short index alike).
+        Case loca{"glyph index scrambled", good};
+        for (std::size_t i = 0; i + 16 <= 12 + 16 * std::size_t{good[5]}; i += 16)
+            if (std::string(reinterpret_cast<const char*>(&good[12 + i]), 4) == "loca") {
+                std::size_t at = (std::size_t{good[12 + i + 8]} << 24) | (std::size_t{good[12 + i + 9]} << 16) |
+                                 (std::size_t{good[12 + i + 10]} << 8) | good[12 + i + 11];
+                for (std::size_t k = at; k < at + 400; k += 2) loca.bytes[k] = 0xFF;
+            }
+        cases.push_back(loca);
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        plat::text::FontFacts facts;
+        std::string error;
+        EXPECT_FALSE(plat::text::CheckFont(c.bytes, facts, error));
+        EXPECT_FALSE(error.empty());
+        Font f;
+        EXPECT_FALSE(plat::text::BuildFont(c.bytes, nullptr, f, error));
+    }
+}
+
+TEST(FontLoadTest, MissingOrBrokenFilesFallBackToTheBuiltInFontWithOneLine) {
+    const std::string missing = ::testing::TempDir() + "glz_font_nowhere/Nothing-Regular.ttf";
+    const std::string broken = TempFile("Broken-Regular.ttf", {0, 1, 0, 0, 0, 9, 1, 2, 3});
+    struct Case {
+        const char* name;
+        std::vector<FontFiles> candidates;
+        const char* noteHas;
+    };
+    const Case cases[] = {
+        {"nothing installed", {{missing, "", false}}, "fonts-comfortaa"},
+        {"a setting naming a missing file", {{missing, "", true}}, "Nothing-Regular.ttf cannot be opened"},
+        {"a broken file", {{broken, "", false}}, "Broken-Regular.ttf is not a usable font"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string note;
+        Font f = plat::text::LoadFont(c.candidates, note);
+        EXPECT_TRUE(f.builtIn);
+        EXPECT_NE(note.find(c.noteHas), std::string::npos) << note;
+        EXPECT_NE(note.find("built-in pixel font"), std::string::npos) << note;
+        EXPECT_EQ(note.find('\n'), std::string::npos) << "one line";
+        EXPECT_FALSE(f.atlas.pixels.empty());
+    }
+}
+
+TEST(FontLoadTest, TakesTheFirstUsableCandidateAndNamesTheBrokenOnesBeforeIt) {
+    if (Read(kComfortaa).empty()) GTEST_SKIP() << "fonts-comfortaa is not installed";
+    const std::string broken = TempFile("Junk-Regular.ttf", std::vector<std::uint8_t>(64, 7));
+    const std::string brokenBold = TempFile("Junk-Bold.ttf", std::vector<std::uint8_t>(64, 7));
+    std::string note;
+    Font f = plat::text::LoadFont({{broken, "", true}, {kComfortaa, kComfortaaBold, false}}, note);
+    EXPECT_FALSE(f.builtIn);
+    EXPECT_FALSE(f.bold.synthetic);
+    EXPECT_NE(note.find("Junk-Regular.ttf is not a usable font"), std::string::npos) << note;
+    EXPECT_NE(f.source.find("Comfortaa-Bold.ttf"), std::string::npos);
+
+    // A damaged bold face leaves the regular one, drawn heavier for bold.
+    f = plat::text::LoadFont({{kComfortaa, brokenBold, false}}, note);
+    EXPECT_FALSE(f.builtIn);
+    EXPECT_TRUE(f.bold.synthetic);
+    EXPECT_NE(note.find("Junk-Bold.ttf is not a usable font"), std::string::npos) << note;
+
+    // All well: nothing to say.
+    f = plat::text::LoadFont(plat::text::FontCandidates(nullptr, nullptr), note);
+    EXPECT_FALSE(f.builtIn);
+    EXPECT_EQ(note, "");
+}
+
+TEST(FontLoadTest, ASettingComesFirstAndBringsItsBoldFaceAlong) {
+    auto list = plat::text::FontCandidates(kComfortaa, "/home/someone");
+    ASSERT_GE(list.size(), 3u);
+    EXPECT_EQ(list[0].regular, kComfortaa);
+    EXPECT_TRUE(list[0].named);
+    if (!Read(kComfortaaBold).empty()) {
+        EXPECT_EQ(list[0].bold, kComfortaaBold);
+    }
+    EXPECT_EQ(list.back().regular, "/home/someone/.local/share/fonts/Comfortaa-Regular.ttf");
+    EXPECT_FALSE(list.back().named);
+    EXPECT_EQ(plat::text::FontCandidates("", nullptr).front().regular, kComfortaa) << "an empty setting is no setting";
+}
+
+}  // namespace
