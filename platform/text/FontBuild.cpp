@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/text/BitmapFont.h"
+#include "platform/text/DistanceField.h"
 #include "platform/text/FontCheck.h"
 
 // stb_truetype stays private to this file; it reads only files CheckFont has passed.
@@ -16,6 +17,7 @@ namespace plat::text {
 namespace {
 
 constexpr int kBakePixelsPerEm = 48;  // distance fields scale well, so one size serves all
+constexpr int kFine = 2;              // coverage is drawn this much finer than the field
 constexpr int kAtlasWidth = 1024;
 constexpr int kSolidSize = 4;
 constexpr float kMaxGlyphEms = 4;  // a cell wider or taller than this marks a damaged font
@@ -60,40 +62,20 @@ Atlas Pack(std::vector<Cell>& cells) {
 
 Cell SolidCell() { return {kSolidSize, kSolidSize, std::vector<std::uint8_t>(kSolidSize * kSolidSize, 255), nullptr}; }
 
-// The distance from (x, y) to the unit square at (col, row), in font pixels.
-float SquareDistance(float x, float y, int col, int row) {
-    float dx = std::max({static_cast<float>(col) - x, 0.0f, x - static_cast<float>(col + 1)});
-    float dy = std::max({static_cast<float>(row) - y, 0.0f, y - static_cast<float>(row + 1)});
-    return std::sqrt(dx * dx + dy * dy);
-}
-
-// One pixel-font glyph as a field: each texel's distance to the nearest pixel of the other
-// kind (outside the grid counts as blank), looked for only as far as the field reaches.
+// One pixel-font glyph as a field, from its pixels drawn finely with a margin.
 Cell BitmapCell(int slot, int scale, int pad, Glyph& g) {
-    constexpr int kW = font::kGlyphWidth, kH = font::kGlyphHeight;
-    bool ink[kH + 4][kW + 4] = {};  // two blank pixels around the glyph
-    for (int r = 0; r < kH; ++r)
-        for (int q = 0; q < kW; ++q) ink[r + 2][q + 2] = font::GlyphPixel(slot, q, r);
     Cell c;
-    c.w = kW * scale + 2 * pad, c.h = kH * scale + 2 * pad;
-    c.px.resize(static_cast<std::size_t>(c.w * c.h));
+    c.w = font::kGlyphWidth * scale + 2 * pad, c.h = font::kGlyphHeight * scale + 2 * pad;
     c.glyph = &g;
-    const float spread = kSpreadEms * font::kPixelsPerEm;  // in font pixels, under two
-    for (int ty = 0; ty < c.h; ++ty)
-        for (int tx = 0; tx < c.w; ++tx) {
-            float x = (static_cast<float>(tx - pad) + 0.5f) / static_cast<float>(scale);
-            float y = (static_cast<float>(ty - pad) + 0.5f) / static_cast<float>(scale);
-            int col = static_cast<int>(std::floor(x)), row = static_cast<int>(std::floor(y));
-            auto at = [&](int q, int r) { return q >= -2 && q < kW + 2 && r >= -2 && r < kH + 2 && ink[r + 2][q + 2]; };
-            bool inside = at(col, row);
-            float best = spread;
-            for (int r = row - 2; r <= row + 2; ++r)
-                for (int q = col - 2; q <= col + 2; ++q)
-                    if (at(q, r) != inside) best = std::min(best, SquareDistance(x, y, q, r));
-            float v = 0.5f + (inside ? best : -best) / (2 * spread);
-            c.px[static_cast<std::size_t>(ty * c.w + tx)] =
-                static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+    const int fw = c.w * kFine, fh = c.h * kFine, s = scale * kFine;
+    std::vector<std::uint8_t> coverage(static_cast<std::size_t>(fw * fh), 0);
+    for (int row = 0; row < font::kGlyphHeight; ++row)
+        for (int col = 0; col < font::kGlyphWidth; ++col) {
+            if (!font::GlyphPixel(slot, col, row)) continue;
+            for (int y = 0; y < s; ++y)
+                std::fill_n(coverage.data() + (pad * kFine + row * s + y) * fw + pad * kFine + col * s, s, std::uint8_t{255});
         }
+    c.px = DistanceField(coverage, fw, fh, kFine, kSpreadEms * font::kPixelsPerEm * static_cast<float>(s));
     return c;
 }
 
@@ -117,7 +99,6 @@ bool BakeFace(const std::vector<std::uint8_t>& bytes, Face& face, std::vector<Ce
         return error = "the font's line metrics are out of range", false;
 
     const int pad = static_cast<int>(std::ceil(kSpreadEms * kBakePixelsPerEm));
-    const float onEdge = 128, perPixel = 128.0f / (kSpreadEms * kBakePixelsPerEm);
     const std::size_t first = cells.size();
     for (int i = 0; i < kGlyphCount; ++i) {
         int id = facts.glyphIds[static_cast<std::size_t>(i)];
@@ -125,20 +106,25 @@ bool BakeFace(const std::vector<std::uint8_t>& bytes, Face& face, std::vector<Ce
         int advance = 0, bearing = 0;
         stbtt_GetGlyphHMetrics(&info, id, &advance, &bearing);
         g.advance = static_cast<float>(advance) * emPerUnit;
-        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-        stbtt_GetGlyphBitmapBox(&info, id, scale, scale, &x0, &y0, &x1, &y1);
-        if (x1 - x0 > kMaxGlyphEms * kBakePixelsPerEm || y1 - y0 > kMaxGlyphEms * kBakePixelsPerEm ||
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // in fine pixels, y down
+        const float fine = scale * kFine;
+        stbtt_GetGlyphBitmapBox(&info, id, fine, fine, &x0, &y0, &x1, &y1);
+        if (x1 - x0 > kMaxGlyphEms * kBakePixelsPerEm * kFine || y1 - y0 > kMaxGlyphEms * kBakePixelsPerEm * kFine ||
             g.advance > kMaxGlyphEms || g.advance < 0)
             return cells.resize(first), error = "a glyph is far larger than a letter", false;
-        int w = 0, h = 0, xoff = 0, yoff = 0;
-        unsigned char* sdf = stbtt_GetGlyphSDF(&info, scale, id, pad, static_cast<unsigned char>(onEdge), perPixel,
-                                               &w, &h, &xoff, &yoff);
-        if (!sdf) continue;  // a space, or a glyph with no outline
-        Cell c{w, h, std::vector<std::uint8_t>(sdf, sdf + static_cast<std::size_t>(w * h)), &g};
-        stbtt_FreeSDF(sdf, nullptr);
-        const float k = 1.0f / kBakePixelsPerEm;
-        g.x0 = static_cast<float>(xoff) * k, g.x1 = static_cast<float>(xoff + w) * k;
-        g.y1 = static_cast<float>(-yoff) * k, g.y0 = static_cast<float>(-(yoff + h)) * k;
+        if (x1 <= x0 || y1 <= y0) continue;  // a space, or a glyph with no outline
+        // The coverage drawn finely with a margin as wide as the field reaches, then the field.
+        Cell c;
+        c.w = (x1 - x0 + kFine - 1) / kFine + 2 * pad, c.h = (y1 - y0 + kFine - 1) / kFine + 2 * pad;
+        c.glyph = &g;
+        const int fw = c.w * kFine, fh = c.h * kFine;
+        std::vector<std::uint8_t> coverage(static_cast<std::size_t>(fw * fh), 0);
+        stbtt_MakeGlyphBitmap(&info, coverage.data() + (pad * kFine) * fw + pad * kFine, x1 - x0, y1 - y0, fw, fine,
+                              fine, id);
+        c.px = DistanceField(coverage, fw, fh, kFine, kSpreadEms * kBakePixelsPerEm * kFine);
+        const float k = 1.0f / (kBakePixelsPerEm * kFine);
+        g.x0 = static_cast<float>(x0 - pad * kFine) * k, g.x1 = g.x0 + static_cast<float>(c.w) / kBakePixelsPerEm;
+        g.y1 = static_cast<float>(-(y0 - pad * kFine)) * k, g.y0 = g.y1 - static_cast<float>(c.h) / kBakePixelsPerEm;
         cells.push_back(std::move(c));
     }
     if (facts.kernTable) {

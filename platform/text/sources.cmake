@@ -3,6 +3,7 @@
 # font, and the layout. No SDL or GL here, so any backend can draw from it.
 list(APPEND GLZ_PLATFORM_SOURCES
   platform/text/BitmapFont.cpp
+  platform/text/DistanceField.cpp
   platform/text/Font.cpp
   platform/text/FontBuild.cpp
   platform/text/FontCheck.cpp

@@ -38,10 +38,10 @@ int FieldAt(const Font& f, const plat::text::Glyph& g, float xEm, float yEm) {
     return f.atlas.pixels[static_cast<std::size_t>(y * f.atlas.width + x)];
 }
 
-// A glyph's field is high inside its ink and low outside: an 'l' is a stem from the baseline
-// up past the x-height; beside the stem, and above the capitals, is empty.
-void ExpectStemOfL(const Font& f, const plat::text::Face& face) {
-    const plat::text::Glyph& l = face['l'];
+// A glyph's field is high inside its ink and low outside: an 'I' is a stem standing on the
+// baseline; beside the stem, above the capitals and below the baseline is empty.
+void ExpectStemOfI(const Font& f, const plat::text::Face& face) {
+    const plat::text::Glyph& l = face['I'];
     ASSERT_GT(l.x1, l.x0);
     float mid = 0, best = -1;
     for (float x = l.x0; x < l.x1; x += 0.01f) {  // the stem's middle: where the field peaks
@@ -63,7 +63,7 @@ TEST(FontBuildTest, BuiltInFontIsADistanceFieldOfThePixelGlyphs) {
     EXPECT_FLOAT_EQ(f.regular.LineHeight(), 1.1f);
     EXPECT_FLOAT_EQ(f.regular['A'].advance, 0.6f);
     EXPECT_TRUE(f.bold.synthetic);
-    ExpectStemOfL(f, f.regular);
+    ExpectStemOfI(f, f.regular);
 }
 
 TEST(FontBuildTest, ComfortaaBakesBothFacesWithTheirOwnMetrics) {
@@ -74,10 +74,10 @@ TEST(FontBuildTest, ComfortaaBakesBothFacesWithTheirOwnMetrics) {
     ASSERT_TRUE(plat::text::BuildFont(regular, &bold, f, error)) << error;
     EXPECT_FALSE(f.builtIn);
     EXPECT_FALSE(f.bold.synthetic);
-    ExpectStemOfL(f, f.regular);
-    ExpectStemOfL(f, f.bold);
+    ExpectStemOfI(f, f.regular);
+    ExpectStemOfI(f, f.bold);
     EXPECT_GT(f.regular['W'].advance, f.regular['i'].advance) << "a proportional face";
-    EXPECT_GT(f.bold['l'].x1 - f.bold['l'].x0, f.regular['l'].x1 - f.regular['l'].x0) << "the bold stem is wider";
+    EXPECT_GT(f.bold['I'].x1 - f.bold['I'].x0, f.regular['I'].x1 - f.regular['I'].x0) << "the bold stem is wider";
     EXPECT_GT(f.regular.LineHeight(), 1.0f);
     EXPECT_LT(f.regular.LineHeight(), 1.5f);
 }
