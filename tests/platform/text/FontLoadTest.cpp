@@ -82,45 +82,113 @@ TEST(FontBuildTest, ComfortaaBakesBothFacesWithTheirOwnMetrics) {
     EXPECT_LT(f.regular.LineHeight(), 1.5f);
 }
 
-// Damage of every kind a file on disk can have: each is refused with a reason, never read
-// past its end.
-TEST(FontCheckTest, RefusesDamagedFilesWithAReason) {
-    std::vector<std::uint8_t> good = Read(kComfortaa);
+unsigned U16(const std::vector<std::uint8_t>& b, std::size_t at) { return (unsigned{b[at]} << 8) | b[at + 1]; }
+std::size_t U32(const std::vector<std::uint8_t>& b, std::size_t at) { return (std::size_t{U16(b, at)} << 16) | U16(b, at + 2); }
+void Put16(std::vector<std::uint8_t>& b, std::size_t at, unsigned v) {
+    b[at] = static_cast<std::uint8_t>(v >> 8), b[at + 1] = static_cast<std::uint8_t>(v);
+}
+
+// Where a table starts in a TrueType file (its directory is trusted: the files are ours).
+std::size_t TableAt(const std::vector<std::uint8_t>& b, const char* tag) {
+    for (std::size_t rec = 12; rec < 12 + 16 * std::size_t{U16(b, 4)}; rec += 16)
+        if (std::string(reinterpret_cast<const char*>(&b[rec]), 4) == tag) return U32(b, rec + 8);
+    ADD_FAILURE() << "no table " << tag;
+    return 0;
+}
+
+// Calls `damage(at, length, glyph)` on every glyph that has an outline (the glyph index is
+// read first, so damage to it does not move the glyphs).
+template <class F>
+void EveryGlyph(std::vector<std::uint8_t>& b, F damage) {
+    std::size_t loca = TableAt(b, "loca"), glyf = TableAt(b, "glyf");
+    bool longOffsets = U16(b, TableAt(b, "head") + 50) == 1;
+    unsigned glyphs = U16(b, TableAt(b, "maxp") + 4);
+    auto offset = [&](unsigned g) { return longOffsets ? U32(b, loca + g * 4) : std::size_t{U16(b, loca + g * 2)} * 2; };
+    std::vector<std::size_t> starts;
+    for (unsigned g = 0; g <= glyphs; ++g) starts.push_back(offset(g));
+    for (unsigned g = 0; g < glyphs; ++g)
+        if (starts[g + 1] > starts[g]) damage(glyf + starts[g], starts[g + 1] - starts[g], g);
+}
+
+// Damage of every kind a file on disk can have: each is refused for its own reason, never
+// read past its end.
+TEST(FontCheckTest, RefusesDamagedFilesWithTheReason) {
     struct Case {
         const char* name;
         std::vector<std::uint8_t> bytes;
+        const char* reason;
     };
     std::vector<Case> cases = {
-        {"empty", {}},
-        {"text", {'h', 'e', 'l', 'l', 'o', ' ', 'w', 'o', 'r', 'l', 'd', '!', '!'}},
-        {"CFF outlines", {'O', 'T', 'T', 'O', 0, 1, 0, 0, 0, 0, 0, 0}},
-        {"directory past the end", {0, 1, 0, 0, 0, 40, 0, 0, 0, 0, 0, 0}},
+        {"empty", {}, "too short"},
+        {"text", {'h', 'e', 'l', 'l', 'o', ' ', 'w', 'o', 'r', 'l', 'd', '!', '!'}, "not a TrueType font"},
+        {"CFF outlines", {'O', 'T', 'T', 'O', 0, 1, 0, 0, 0, 0, 0, 0}, "CFF"},
+        {"directory past the end", {0, 1, 0, 0, 0, 40, 0, 0, 0, 0, 0, 0}, "directory runs past"},
     };
+    const std::vector<std::uint8_t> good = Read(kComfortaa);
     if (!good.empty()) {
-        for (std::size_t keep : {std::size_t{100}, good.size() / 4, good.size() / 2, good.size() - 9})
-            cases.push_back({"cut short", {good.begin(), good.begin() + static_cast<std::ptrdiff_t>(keep)}});
-        // The first table's offset pointed far past the end.
-        Case far{"table past the end", good};
-        far.bytes[12 + 8] = 0x7F;
-        cases.push_back(far);
-        // Every glyph's outline offset scrambled (the long or short index alike).
-        Case loca{"glyph index scrambled", good};
-        for (std::size_t i = 0; i + 16 <= 12 + 16 * std::size_t{good[5]}; i += 16)
-            if (std::string(reinterpret_cast<const char*>(&good[12 + i]), 4) == "loca") {
-                std::size_t at = (std::size_t{good[12 + i + 8]} << 24) | (std::size_t{good[12 + i + 9]} << 16) |
-                                 (std::size_t{good[12 + i + 10]} << 8) | good[12 + i + 11];
-                for (std::size_t k = at; k < at + 400; k += 2) loca.bytes[k] = 0xFF;
+        for (std::size_t keep : {std::size_t{100}, good.size() / 2, good.size() - 9})
+            cases.push_back({"cut short", {good.begin(), good.begin() + static_cast<std::ptrdiff_t>(keep)}, "past the end"});
+        auto edit = [&](const char* name, const char* reason, auto change) {
+            std::vector<std::uint8_t> b = good;
+            change(b);
+            cases.push_back({name, b, reason});
+        };
+        edit("a table past the end", "a table runs past", [](auto& b) { b[12 + 8] = 0x7F; });
+        edit("no units per em", "units per em", [&](auto& b) { Put16(b, TableAt(b, "head") + 18, 0); });
+        edit("no glyph metrics", "metrics count", [&](auto& b) { Put16(b, TableAt(b, "hhea") + 34, 0); });
+        edit("character maps overrun", "character map is damaged", [&](auto& b) {
+            std::size_t cmap = TableAt(b, "cmap");
+            for (unsigned i = 0; i < U16(b, cmap + 2); ++i) {
+                std::size_t sub = cmap + U32(b, cmap + 4 + i * 8 + 4);
+                if (U16(b, sub) == 4) Put16(b, sub + 6, 0xFFFE);
+                if (U16(b, sub) == 12) Put16(b, sub + 12, 0x0FFF);
             }
-        cases.push_back(loca);
+        });
+        edit("glyph offsets past the outlines", "past the outline table", [&](auto& b) {
+            std::size_t loca = TableAt(b, "loca");
+            for (std::size_t k = loca; k < loca + 400; k += 2) b[k] = 0xFF;
+        });
+        auto simple = [&](auto change) {
+            return [change](auto& b) {
+                EveryGlyph(b, [&](std::size_t at, std::size_t, unsigned) {
+                    if (static_cast<std::int16_t>(U16(b, at)) > 0) change(b, at);
+                });
+            };
+        };
+        edit("contour ends out of order", "out of order", simple([](auto& b, std::size_t at) {
+                 Put16(b, at, 2), Put16(b, at + 12, U16(b, at + 10));
+             }));
+        edit("too many points", "too many points", simple([](auto& b, std::size_t at) {
+                 Put16(b, at, 1), Put16(b, at + 10, 5000);
+             }));
+        edit("instructions past the outline", "run past its end", simple([](auto& b, std::size_t at) {
+                 Put16(b, at + 10 + 2 * U16(b, at), 0xFFFF);
+             }));
+        edit("every glyph made of itself", "nest too deep", [&](auto& b) {
+            EveryGlyph(b, [&](std::size_t at, std::size_t len, unsigned g) {
+                if (len < 16) return;
+                Put16(b, at, 0xFFFF), Put16(b, at + 10, 0), Put16(b, at + 12, g);
+            });
+        });
+        edit("a part past the last glyph", "past the last glyph", [&](auto& b) {
+            EveryGlyph(b, [&](std::size_t at, std::size_t len, unsigned) {
+                if (len >= 16) Put16(b, at, 0xFFFF), Put16(b, at + 10, 0), Put16(b, at + 12, 0xFFF0);
+            });
+        });
     }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         plat::text::FontFacts facts;
         std::string error;
         EXPECT_FALSE(plat::text::CheckFont(c.bytes, facts, error));
-        EXPECT_FALSE(error.empty());
+        EXPECT_NE(error.find(c.reason), std::string::npos) << error;
         Font f;
         EXPECT_FALSE(plat::text::BuildFont(c.bytes, nullptr, f, error));
+    }
+    plat::text::FontFacts facts;
+    std::string error;
+    if (!good.empty()) {
+        EXPECT_TRUE(plat::text::CheckFont(good, facts, error)) << "the undamaged file passes: " << error;
     }
 }
 
