@@ -82,6 +82,35 @@ TEST(FontBuildTest, ComfortaaBakesBothFacesWithTheirOwnMetrics) {
     EXPECT_LT(f.regular.LineHeight(), 1.5f);
 }
 
+// The fuzz seed: a 1000-unit em, 'A' a square from (100, 0) to (400, 600), '0' and 'B' a
+// composite of that square moved 10 units right; every glyph advances 600.
+std::string SquareFont() {
+    std::string here = __FILE__;
+    return here.substr(0, here.rfind("tests/platform/text/")) + "fuzz/corpus/FontFile/square.ttf";
+}
+
+TEST(FontBuildTest, ASmallFontBakesItsSimpleAndCompositeGlyphs) {
+    std::vector<std::uint8_t> bytes = Read(SquareFont());
+    ASSERT_FALSE(bytes.empty()) << SquareFont();
+    Font f;
+    std::string error;
+    ASSERT_TRUE(plat::text::BuildFont(bytes, nullptr, f, error)) << error;
+    struct Case {
+        char c;
+        float left;  // the square's left edge, ems
+    };
+    for (Case c : {Case{'A', 0.1f}, Case{'0', 0.11f}, Case{'B', 0.11f}}) {
+        SCOPED_TRACE(c.c);
+        const plat::text::Glyph& g = f.regular[c.c];
+        EXPECT_FLOAT_EQ(g.advance, 0.6f);
+        EXPECT_GT(FieldAt(f, g, c.left + 0.15f, 0.3f), 225) << "the square's middle, 0.15 em in";
+        EXPECT_NEAR(FieldAt(f, g, c.left + 0.01f, 0.3f), 128 + 0.01f / 0.32f * 255, 12) << "just inside its left edge";
+        EXPECT_NEAR(FieldAt(f, g, c.left - 0.05f, 0.3f), 128 - 0.05f / 0.32f * 255, 12) << "outside it";
+        EXPECT_LT(FieldAt(f, g, c.left + 0.15f, 0.65f), 100) << "above it";
+    }
+    EXPECT_FALSE(f.regular['z'].x1 > f.regular['z'].x0) << "characters the font lacks take its empty glyph 0";
+}
+
 unsigned U16(const std::vector<std::uint8_t>& b, std::size_t at) { return (unsigned{b[at]} << 8) | b[at + 1]; }
 std::size_t U32(const std::vector<std::uint8_t>& b, std::size_t at) { return (std::size_t{U16(b, at)} << 16) | U16(b, at + 2); }
 void Put16(std::vector<std::uint8_t>& b, std::size_t at, unsigned v) {
