@@ -175,10 +175,11 @@ private:
         if (contours == 0) return true;
         std::size_t end = at + len, p = at + 10;
         if (p + std::size_t{contours} * 2 + 2 > end) return Fail("a glyph's contours run past its end");
-        int last = -1;
+        int last = -1, lastStart = 0;
         for (unsigned i = 0; i < contours; ++i) {
             int e = static_cast<int>(b_.U16(p + i * 2));
             if (e <= last) return Fail("a glyph's contour ends are out of order");
+            lastStart = last + 1;
             last = e;
         }
         unsigned points = static_cast<unsigned>(last) + 1;
@@ -194,6 +195,10 @@ private:
                 repeat += b_.U8(p++);
             }
             if (repeat > points - i) repeat = points - i;
+            // stb reads one point past a contour that starts off the curve, which for a
+            // one-point last contour is past its buffer.
+            if (lastStart == static_cast<int>(points) - 1 && i + repeat == points && !(flags & 1))
+                return Fail("a glyph ends in a lone off-curve point");
             xBytes += repeat * ((flags & 2) ? 1 : (flags & 16) ? 0 : 2);
             yBytes += repeat * ((flags & 4) ? 1 : (flags & 32) ? 0 : 2);
             i += repeat;
@@ -207,6 +212,8 @@ private:
         for (;;) {
             if (p + 4 > end) return Fail("a glyph's parts run past its end");
             unsigned flags = b_.U16(p), part = b_.U16(p + 2);
+            // stb places parts by offsets only (it stops the program on matched points).
+            if (!(flags & 2)) return Fail("a glyph's part is placed by matching points, which is not supported");
             p += 4 + ((flags & 1) ? 4 : 2);
             if (flags & 8) p += 2;
             else if (flags & 64) p += 4;

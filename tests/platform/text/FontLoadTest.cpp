@@ -190,18 +190,27 @@ TEST(FontCheckTest, RefusesDamagedFilesWithTheReason) {
         edit("too many points", "too many points", simple([](auto& b, std::size_t at) {
                  Put16(b, at, 1), Put16(b, at + 10, 5000);
              }));
+        edit("a lone off-curve point at the end", "lone off-curve point", simple([](auto& b, std::size_t at) {
+                 // One contour of one point, no instructions, its flag off the curve.
+                 Put16(b, at, 1), Put16(b, at + 10, 0), Put16(b, at + 12, 0), b[at + 14] = 0;
+             }));
         edit("instructions past the outline", "run past its end", simple([](auto& b, std::size_t at) {
                  Put16(b, at + 10 + 2 * U16(b, at), 0xFFFF);
              }));
         edit("every glyph made of itself", "nest too deep", [&](auto& b) {
             EveryGlyph(b, [&](std::size_t at, std::size_t len, unsigned g) {
                 if (len < 16) return;
-                Put16(b, at, 0xFFFF), Put16(b, at + 10, 0), Put16(b, at + 12, g);
+                Put16(b, at, 0xFFFF), Put16(b, at + 10, 2), Put16(b, at + 12, g);
+            });
+        });
+        edit("parts placed by matching points", "matching points", [&](auto& b) {
+            EveryGlyph(b, [&](std::size_t at, std::size_t len, unsigned) {
+                if (len >= 16) Put16(b, at, 0xFFFF), Put16(b, at + 10, 0), Put16(b, at + 12, 1);
             });
         });
         edit("a part past the last glyph", "past the last glyph", [&](auto& b) {
             EveryGlyph(b, [&](std::size_t at, std::size_t len, unsigned) {
-                if (len >= 16) Put16(b, at, 0xFFFF), Put16(b, at + 10, 0), Put16(b, at + 12, 0xFFF0);
+                if (len >= 16) Put16(b, at, 0xFFFF), Put16(b, at + 10, 2), Put16(b, at + 12, 0xFFF0);
             });
         });
     }
