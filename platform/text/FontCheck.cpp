@@ -24,7 +24,7 @@ struct Table {
 };
 
 constexpr int kMaxComponentDepth = 8;   // stb follows composite parts by recursion
-constexpr unsigned kMaxPoints = 4096;   // far beyond any letter; bounds the rasteriser's work
+constexpr unsigned kMaxPoints = 4096;   // a glyph's, parts included: far beyond any letter; bounds stb's work
 
 class Checker {
 public:
@@ -35,6 +35,7 @@ public:
         for (int i = 0; i < kGlyphCount; ++i) {
             int id = MapChar(static_cast<unsigned>(kFirstChar + i));
             if (id < 0) return false;
+            points_ = 0;
             if (!Glyph(static_cast<unsigned>(id), 0)) return false;
             facts.glyphIds[static_cast<std::size_t>(i)] = id;
         }
@@ -183,7 +184,8 @@ private:
             last = e;
         }
         unsigned points = static_cast<unsigned>(last) + 1;
-        if (points > kMaxPoints) return Fail("a glyph has too many points");
+        points_ += points;  // a composite's parts count together
+        if (points_ > kMaxPoints) return Fail("a glyph has too many points");
         p += std::size_t{contours} * 2;
         p += 2 + b_.U16(p);  // the hinting instructions, which we do not run
         std::size_t xBytes = 0, yBytes = 0;
@@ -239,6 +241,7 @@ private:
     unsigned glyphs_ = 0;
     std::size_t map_ = 0;
     unsigned mapFormat_ = 0;
+    unsigned points_ = 0;  // of the glyph being checked, parts included
 };
 
 }  // namespace

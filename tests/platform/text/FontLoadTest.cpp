@@ -208,6 +208,25 @@ TEST(FontCheckTest, RefusesDamagedFilesWithTheReason) {
                 if (len >= 16) Put16(b, at, 0xFFFF), Put16(b, at + 10, 0), Put16(b, at + 12, 1);
             });
         });
+        edit("parts adding up to too many points", "too many points", [&](auto& b) {
+            // The simple glyph with the most points, used again and again by every glyph
+            // that has room for enough parts (one letter is plenty).
+            unsigned most = 0, richest = 0;
+            EveryGlyph(b, [&](std::size_t at, std::size_t, unsigned g) {
+                int contours = static_cast<std::int16_t>(U16(b, at));
+                unsigned points = contours > 0 ? U16(b, at + 10 + 2 * (contours - 1)) + 1 : 0;
+                if (points > most) most = points, richest = g;
+            });
+            const std::size_t parts = 4096 / most + 1;
+            EveryGlyph(b, [&](std::size_t at, std::size_t len, unsigned g) {
+                if (g == richest || len < 10 + parts * 6) return;
+                Put16(b, at, 0xFFFF);
+                for (std::size_t k = 0; k < parts; ++k) {
+                    std::size_t rec = at + 10 + k * 6;
+                    Put16(b, rec, k + 1 < parts ? 0x22 : 0x02), Put16(b, rec + 2, richest), Put16(b, rec + 4, 0);
+                }
+            });
+        });
         edit("a part past the last glyph", "past the last glyph", [&](auto& b) {
             EveryGlyph(b, [&](std::size_t at, std::size_t len, unsigned) {
                 if (len >= 16) Put16(b, at, 0xFFFF), Put16(b, at + 10, 2), Put16(b, at + 12, 0xFFF0);
