@@ -60,7 +60,6 @@ private:
     void AddUiQuad(const UiItem& q);
     void AddUiText(const DrawList& list, const UiItem& t);
     struct TextStyle {
-        float em;
         bool bold;
         DrawColor color, outlineColor;
         float outlineWidth;

@@ -143,7 +143,7 @@ void GlRenderer::AddWorldTexts(const DrawList& list) {
         std::string_view s(list.chars.data() + t.textFirst, t.textCount);
         text::TextBox box{-t.boxWidth * 0.5f, -t.boxHeight * 0.5f, t.boxWidth * 0.5f, t.boxHeight * 0.5f};
         text::LayoutText(font_.FaceFor(t.bold), s, t.emSize, box, t.align, glyphs_);
-        AddGlyphs(&t.world, {t.emSize, t.bold, t.color, t.outlineColor, t.outlineWidth});
+        AddGlyphs(&t.world, {t.bold, t.color, t.outlineColor, t.outlineWidth});
     }
 }
 
@@ -187,7 +187,7 @@ void GlRenderer::AddUiText(const DrawList& list, const UiItem& t) {
     std::string_view s(list.chars.data() + t.textFirst, t.textCount);
     text::TextBox box{t.corners[0].x, t.corners[0].y, t.corners[2].x, t.corners[2].y};
     text::LayoutText(font_.FaceFor(t.bold), s, t.fontPixels, box, t.align, glyphs_);
-    AddGlyphs(nullptr, {t.fontPixels, t.bold, t.color, t.outlineColor, t.outlineWidth});
+    AddGlyphs(nullptr, {t.bold, t.color, t.outlineColor, t.outlineWidth});
 }
 
 void GlRenderer::DrawUi(const DrawList& list, int width, int height) {
