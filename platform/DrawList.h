@@ -112,16 +112,20 @@ struct UiItem {
     float fillAmount = 1.0f;
     int fillOrigin = 0;  // horizontal 0 left 1 right; vertical 0 bottom 1 top; radial 0 bottom 1 right 2 top 3 left
     bool fillClockwise = true;
-    // Text only: pixels per em (a line is 1.1 em), a range of DrawList::chars.
+    // Text only: pixels per em, a range of DrawList::chars, and an outline drawn around the
+    // glyphs (outlineWidth ems wide; none at width 0 or a clear colour).
     float fontPixels = 40;
     TextAlign align = TextAlign::MiddleCenter;
     bool bold = false;
+    DrawColor outlineColor{0, 0, 0, 0};
+    float outlineWidth = 0;
     std::uint32_t textFirst = 0;
     std::uint32_t textCount = 0;
 };
 
 // Text placed in the world: laid out in the x-y plane of `world` (x right, y up) in a box of
-// boxWidth x boxHeight around the origin (0 x 0 anchors the text at the origin).
+// boxWidth x boxHeight around the origin (0 x 0 anchors the text at the origin). Text in the
+// scene stands on whatever lies behind it, so it has a dark outline unless told otherwise.
 struct WorldText {
     DrawMatrix world;
     float emSize = 0.5f;  // local units per em
@@ -130,6 +134,8 @@ struct WorldText {
     TextAlign align = TextAlign::MiddleCenter;
     bool bold = false;
     DrawColor color;
+    DrawColor outlineColor{0.08f, 0.08f, 0.12f, 0.85f};
+    float outlineWidth = 0.07f;  // ems
     std::uint32_t textFirst = 0;
     std::uint32_t textCount = 0;
 };

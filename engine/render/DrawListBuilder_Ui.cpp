@@ -73,6 +73,8 @@ void AddLabel(plat::DrawList& out, const Text& txt, const RectTransform& rt, con
     t.fontPixels = static_cast<float>(txt.fontSize) * unit;
     t.align = static_cast<plat::TextAlign>(txt.alignment);
     t.bold = txt.bold;
+    t.outlineColor = ToDraw(txt.outlineColor);
+    t.outlineWidth = txt.outlineWidth;
     t.textFirst = static_cast<std::uint32_t>(out.chars.size());
     t.textCount = static_cast<std::uint32_t>(txt.text.size());
     out.chars += txt.text;

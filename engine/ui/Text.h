@@ -15,6 +15,10 @@ public:
     int fontSize = 40;
     TextAnchor alignment = TextAnchor::MiddleCenter;
     bool bold = false;
+    // An outline around the glyphs, outlineWidth ems wide (none while clear or 0 wide): for
+    // labels that stand straight on the scene rather than on a panel.
+    Color outlineColor = Color(0, 0, 0, 0);
+    float outlineWidth = 0;
 
     Text() { color = Color::Black(); }
     void SetText(std::string t) { text = std::move(t); }

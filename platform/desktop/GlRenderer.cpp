@@ -44,7 +44,8 @@ bool GlRenderer::Init(std::string& error) {
     gl::VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UnlitVertex, x)));
     gl::VertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UnlitVertex, u)));
     gl::VertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UnlitVertex, r)));
-    for (GLuint i = 0; i < 3; ++i) gl::EnableVertexAttribArray(i);
+    gl::VertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UnlitVertex, edge)));
+    for (GLuint i = 0; i < 4; ++i) gl::EnableVertexAttribArray(i);
     gl::BindVertexArray(0);
     BuildTextures();
     return true;

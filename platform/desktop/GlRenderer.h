@@ -7,7 +7,8 @@
 
 #include "platform/DrawList.h"
 #include "platform/desktop/GlFunctions.h"
-#include "platform/desktop/TextLayout.h"
+#include "platform/text/Font.h"
+#include "platform/text/TextLayout.h"
 
 namespace plat {
 
@@ -38,6 +39,7 @@ public:
         float x, y, z;
         float u, v;
         float r, g, b, a;
+        float edge;  // 0: the texture is coverage; above 0: a distance field cut at this value
     };
 
 private:
@@ -57,16 +59,23 @@ private:
     void AddWorldTexts(const DrawList& list);
     void AddUiQuad(const UiItem& q);
     void AddUiText(const DrawList& list, const UiItem& t);
-    void AddGlyphs(const DrawMatrix* world, float z, float em, bool bold, DrawColor color);
+    struct TextStyle {
+        bool bold;
+        DrawColor color, outlineColor;
+        float outlineWidth;
+    };
+    void AddGlyphs(const DrawMatrix* world, const TextStyle& style);
     void FlushUnlit(GLuint texture, const DrawMatrix& matrix);
     void BuildTextures();
 
     GLuint lit_ = 0, unlit_ = 0;
     GLuint atlas_ = 0, disc_ = 0;
+    float solidU_ = 0, solidV_ = 0;  // a fully covered spot of the atlas, for plain quads
     GLuint streamVao_ = 0, streamVbo_ = 0;
     std::map<ShapeKey, Shape> shapes_;
     std::vector<UnlitVertex> stream_;
-    std::vector<GlyphQuad> glyphs_;
+    text::Font font_;
+    std::vector<text::GlyphQuad> glyphs_;
     std::vector<std::uint32_t> order_;
     DrawVec3 cameraPos_;
     DrawQuat cameraRot_;

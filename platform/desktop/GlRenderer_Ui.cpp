@@ -1,10 +1,12 @@
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <string_view>
 
-#include "platform/desktop/BitmapFont.h"
 #include "platform/desktop/GlMath.h"
 #include "platform/desktop/GlRenderer.h"
+#include "platform/text/FontLoad.h"
 
 namespace plat {
 
@@ -12,28 +14,11 @@ using namespace glmath;
 
 namespace {
 
-// The font atlas: 16 cells across, each glyph with a blank pixel around it. The slot after
-// the last glyph is solid, for plain quads and ribbons.
-constexpr int kCellW = font::kGlyphWidth + 3, kCellH = font::kGlyphHeight + 3;
-constexpr int kColumns = 16;
-constexpr int kSolidSlot = font::kGlyphCount;
-constexpr int kRows = (kSolidSlot + kColumns) / kColumns;
-constexpr int kAtlasW = kColumns * kCellW, kAtlasH = kRows * kCellH;
 constexpr int kDiscSize = 32;
-
-struct Uv {
-    float u0, v0, u1, v1;  // v0 is the top edge
-};
-
-Uv GlyphUv(int glyph) {
-    float x = static_cast<float>((glyph % kColumns) * kCellW + 1);
-    float y = static_cast<float>((glyph / kColumns) * kCellH + 1);
-    return {x / kAtlasW, y / kAtlasH, (x + font::kGlyphWidth) / kAtlasW, (y + font::kGlyphHeight) / kAtlasH};
-}
-
-// The middle of the solid slot: every sample there is full coverage.
-constexpr float kSolidU = ((kSolidSlot % kColumns) * kCellW + kCellW * 0.5f) / kAtlasW;
-constexpr float kSolidV = ((kSolidSlot / kColumns) * kCellH + kCellH * 0.5f) / kAtlasH;
+// Bold from a face that has no bold of its own: the glyph's edge moved out by this much.
+constexpr float kSyntheticBoldEms = 0.035f;
+// Outlines are cut from the field, which reaches only so far past the glyph.
+constexpr float kMaxOutlineEms = text::kSpreadEms * 0.85f;
 
 GLuint MakeMask(int w, int h, const std::vector<std::uint8_t>& pixels, GLint filter) {
     GLuint tex = 0;
@@ -66,16 +51,14 @@ DrawVec2 SquareEdge(float angle) {
 }  // namespace
 
 void GlRenderer::BuildTextures() {
-    std::vector<std::uint8_t> atlas(static_cast<std::size_t>(kAtlasW * kAtlasH), 0);
-    auto at = [&](int x, int y) -> std::uint8_t& { return atlas[static_cast<std::size_t>(y * kAtlasW + x)]; };
-    for (int g = 0; g < font::kGlyphCount; ++g)
-        for (int row = 0; row < font::kGlyphHeight; ++row)
-            for (int col = 0; col < font::kGlyphWidth; ++col)
-                if (font::GlyphPixel(g, col, row))
-                    at((g % kColumns) * kCellW + 1 + col, (g / kColumns) * kCellH + 1 + row) = 255;
-    for (int y = 0; y < kCellH; ++y)
-        for (int x = 0; x < kCellW; ++x) at((kSolidSlot % kColumns) * kCellW + x, (kSolidSlot / kColumns) * kCellH + y) = 255;
-    atlas_ = MakeMask(kAtlasW, kAtlasH, atlas, GL_NEAREST);
+    std::string note;
+    font_ = text::LoadFont(text::FontCandidates(std::getenv("GLAZUMO_FONT"), std::getenv("HOME")), note);
+    if (!note.empty()) std::fprintf(stderr, "glazumo: %s\n", note.c_str());
+    const text::Atlas& a = font_.atlas;
+    atlas_ = MakeMask(a.width, a.height, a.pixels, GL_LINEAR);
+    // The middle of the solid block: every sample there is full coverage.
+    solidU_ = (static_cast<float>(a.solidX) + 0.5f) / static_cast<float>(a.width);
+    solidV_ = (static_cast<float>(a.solidY) + 0.5f) / static_cast<float>(a.height);
 
     // A soft round dot for particles.
     std::vector<std::uint8_t> disc(kDiscSize * kDiscSize);
@@ -95,7 +78,7 @@ void GlRenderer::AddBillboards(const DrawList& list) {
         DrawVec3 r = Mul(right, b.size * 0.5f), u = Mul(up, b.size * 0.5f);
         const DrawColor& c = b.color;
         auto v = [&](DrawVec3 p, float tu, float tv) {
-            stream_.push_back({p.x, p.y, p.z, tu, tv, c.r, c.g, c.b, c.a});
+            stream_.push_back({p.x, p.y, p.z, tu, tv, c.r, c.g, c.b, c.a, 0});
         };
         DrawVec3 p00 = Sub(Sub(b.position, r), u), p10 = Sub(Add(b.position, r), u);
         DrawVec3 p11 = Add(Add(b.position, r), u), p01 = Add(Sub(b.position, r), u);
@@ -120,7 +103,7 @@ void GlRenderer::AddStrips(const DrawList& list) {
             if (i > 0) {
                 const DrawColor& c = p[i].color;
                 auto v = [&](DrawVec3 q, const DrawColor& k) {
-                    stream_.push_back({q.x, q.y, q.z, kSolidU, kSolidV, k.r, k.g, k.b, k.a});
+                    stream_.push_back({q.x, q.y, q.z, solidU_, solidV_, k.r, k.g, k.b, k.a, 0});
                 };
                 v(prevL, prevC), v(prevR, prevC), v(r, c), v(prevL, prevC), v(r, c), v(l, c);
             }
@@ -129,19 +112,26 @@ void GlRenderer::AddStrips(const DrawList& list) {
     }
 }
 
-void GlRenderer::AddGlyphs(const DrawMatrix* world, float z, float em, bool bold, DrawColor c) {
-    // Bold draws each glyph a second time, a little to the right.
-    float shift = bold ? em / font::kPixelsPerEm * 0.6f : 0;
-    for (const GlyphQuad& g : glyphs_) {
-        Uv uv = GlyphUv(g.glyph);
-        for (int pass = 0; pass < (bold ? 2 : 1); ++pass) {
-            float dx = pass * shift;
+// The outline goes down first, cut lower in the same field, then the glyphs over it.
+void GlRenderer::AddGlyphs(const DrawMatrix* world, const TextStyle& st) {
+    const text::Face& face = font_.FaceFor(st.bold);
+    const float grow = st.bold && face.synthetic ? kSyntheticBoldEms : 0.0f;
+    const float outlineEms = std::min(st.outlineWidth, kMaxOutlineEms - grow);
+    const bool outlined = outlineEms > 0 && st.outlineColor.a > 0;
+    const float du = 1.0f / static_cast<float>(font_.atlas.width), dv = 1.0f / static_cast<float>(font_.atlas.height);
+    for (int pass = outlined ? 0 : 1; pass < 2; ++pass) {
+        const DrawColor& c = pass == 0 ? st.outlineColor : st.color;
+        const float edge = text::EdgeAt(pass == 0 ? grow + outlineEms : grow);
+        for (const text::GlyphQuad& q : glyphs_) {
+            const text::Glyph& g = face.glyphs[static_cast<std::size_t>(q.glyph)];
+            float u0 = static_cast<float>(g.atlasX) * du, u1 = static_cast<float>(g.atlasX + g.atlasW) * du;
+            float v0 = static_cast<float>(g.atlasY) * dv, v1 = static_cast<float>(g.atlasY + g.atlasH) * dv;
             auto v = [&](float x, float y, float tu, float tv) {
-                DrawVec3 p = world ? TransformPoint(*world, x + dx, y, 0) : DrawVec3{x + dx, y, z};
-                stream_.push_back({p.x, p.y, p.z, tu, tv, c.r, c.g, c.b, c.a});
+                DrawVec3 p = world ? TransformPoint(*world, x, y, 0) : DrawVec3{x, y, 0};
+                stream_.push_back({p.x, p.y, p.z, tu, tv, c.r, c.g, c.b, c.a, edge});
             };
-            v(g.x0, g.y0, uv.u0, uv.v1), v(g.x1, g.y0, uv.u1, uv.v1), v(g.x1, g.y1, uv.u1, uv.v0);
-            v(g.x0, g.y0, uv.u0, uv.v1), v(g.x1, g.y1, uv.u1, uv.v0), v(g.x0, g.y1, uv.u0, uv.v0);
+            v(q.x0, q.y0, u0, v1), v(q.x1, q.y0, u1, v1), v(q.x1, q.y1, u1, v0);
+            v(q.x0, q.y0, u0, v1), v(q.x1, q.y1, u1, v0), v(q.x0, q.y1, u0, v0);
         }
     }
     glyphs_.clear();
@@ -150,10 +140,10 @@ void GlRenderer::AddGlyphs(const DrawMatrix* world, float z, float em, bool bold
 void GlRenderer::AddWorldTexts(const DrawList& list) {
     for (const WorldText& t : list.worldTexts) {
         if (t.textFirst + t.textCount > list.chars.size()) continue;
-        std::string_view text(list.chars.data() + t.textFirst, t.textCount);
-        TextBox box{-t.boxWidth * 0.5f, -t.boxHeight * 0.5f, t.boxWidth * 0.5f, t.boxHeight * 0.5f};
-        LayoutText(text, t.emSize, box, t.align, glyphs_);
-        AddGlyphs(&t.world, 0, t.emSize, t.bold, t.color);
+        std::string_view s(list.chars.data() + t.textFirst, t.textCount);
+        text::TextBox box{-t.boxWidth * 0.5f, -t.boxHeight * 0.5f, t.boxWidth * 0.5f, t.boxHeight * 0.5f};
+        text::LayoutText(font_.FaceFor(t.bold), s, t.emSize, box, t.align, glyphs_);
+        AddGlyphs(&t.world, {t.bold, t.color, t.outlineColor, t.outlineWidth});
     }
 }
 
@@ -161,7 +151,7 @@ void GlRenderer::AddUiQuad(const UiItem& q) {
     const DrawColor& c = q.color;
     auto v = [&](float u, float w) {
         DrawVec2 p = Bilinear(q.corners, u, w);
-        stream_.push_back({p.x, p.y, 0, kSolidU, kSolidV, c.r, c.g, c.b, c.a});
+        stream_.push_back({p.x, p.y, 0, solidU_, solidV_, c.r, c.g, c.b, c.a, 0});
     };
     float f = std::clamp(q.fillAmount, 0.0f, 1.0f);
     if (q.fill != FillKind::None && f <= 0) return;
@@ -194,10 +184,10 @@ void GlRenderer::AddUiQuad(const UiItem& q) {
 
 void GlRenderer::AddUiText(const DrawList& list, const UiItem& t) {
     if (t.textFirst + t.textCount > list.chars.size()) return;
-    std::string_view text(list.chars.data() + t.textFirst, t.textCount);
-    TextBox box{t.corners[0].x, t.corners[0].y, t.corners[2].x, t.corners[2].y};
-    LayoutText(text, t.fontPixels, box, t.align, glyphs_);
-    AddGlyphs(nullptr, 0, t.fontPixels, t.bold, t.color);
+    std::string_view s(list.chars.data() + t.textFirst, t.textCount);
+    text::TextBox box{t.corners[0].x, t.corners[0].y, t.corners[2].x, t.corners[2].y};
+    text::LayoutText(font_.FaceFor(t.bold), s, t.fontPixels, box, t.align, glyphs_);
+    AddGlyphs(nullptr, {t.bold, t.color, t.outlineColor, t.outlineWidth});
 }
 
 void GlRenderer::DrawUi(const DrawList& list, int width, int height) {

@@ -46,23 +46,36 @@ const char* const kUnlitVertexShader = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
+layout(location = 3) in float aEdge;
 uniform mat4 uMatrix;
 out vec2 vUv;
 out vec4 vColor;
+out float vEdge;
 void main() {
     vUv = aUv;
     vColor = aColor;
+    vEdge = aEdge;
     gl_Position = uMatrix * vec4(aPosition, 1.0);
 }
 )";
 
+// Text samples a distance field: the edge is cut at vEdge and smoothed over about one screen
+// pixel (the field's change per pixel), so glyphs stay sharp at any size; a lower cut gives a
+// heavier glyph or its outline. Everything else takes the texture as plain coverage.
 const char* const kUnlitFragmentShader = R"(#version 330 core
 in vec2 vUv;
 in vec4 vColor;
+in float vEdge;
 uniform sampler2D uMask;
 out vec4 oColor;
 void main() {
-    float a = texture(uMask, vUv).r * vColor.a;
+    float m = texture(uMask, vUv).r;
+    float a = m;
+    if (vEdge > 0.0) {
+        float w = max(fwidth(m) * 0.7, 0.002);
+        a = smoothstep(vEdge - w, vEdge + w, m);
+    }
+    a *= vColor.a;
     if (a <= 0.0) discard;
     oColor = vec4(vColor.rgb, a);
 }

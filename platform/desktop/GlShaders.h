@@ -6,7 +6,8 @@
 namespace plat {
 
 // The two programs of the renderer: lit flat-shaded shapes, and unlit coloured triangles that
-// take their alpha from a one-channel texture (text, particles, ribbons and UI quads).
+// take their alpha from a one-channel texture: coverage for particles, ribbons and UI quads, a
+// distance field for text.
 extern const char* const kLitVertexShader;
 extern const char* const kLitFragmentShader;
 extern const char* const kUnlitVertexShader;

@@ -1,4 +1,4 @@
-#include "platform/desktop/BitmapFont.h"
+#include "platform/text/BitmapFont.h"
 
 namespace plat::font {
 
