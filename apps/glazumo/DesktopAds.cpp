@@ -2,6 +2,7 @@
 
 #include "engine/input/InputState.h"
 #include "engine/scene/World.h"
+#include "game/monetization/AdAnalyticsSink.h"
 #include "game/monetization/AdmobAdsManager.h"
 #include "game/monetization/MaxAdsManager.h"
 #include "game/state/GameConstants.h"
@@ -12,7 +13,9 @@ namespace glz {
 DesktopAds::DesktopAds() = default;
 
 DesktopAds::~DesktopAds() {
-    if (networks_) networks_->Uninstall();
+    if (!networks_) return;
+    RemoveAnalyticsSinks();
+    networks_->Uninstall();
 }
 
 bool DesktopAds::Configure(const std::vector<std::string>& filesOrSpecs, std::uint64_t seed, std::string& error) {
@@ -29,6 +32,7 @@ void DesktopAds::Start(eng::World& world, std::string testAd) {
     if (!networks_) return;
     testAd_ = std::move(testAd);
     networks_->Install();
+    InstallAnalyticsSinks();  // the ads' revenue and events go on to the analytics services
     world.AddFrameStartHook([this, &world] { FrameStart(world); });
     GameConstants::isAdmobInitialized = true;
     if (AdmobAdsManager* second = AdmobAdsManager::Instance()) second->InitializeAdmobAds();
