@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "content/camera/CameraRigPrefab.h"
+#include "engine/camera/Camera.h"
 #include "content/idle/IdleItemPrefab.h"
 #include "content/idle/IdleScreen.h"
 #include "content/palette/Palette.h"
@@ -80,6 +80,15 @@ eng::GameObject BuildArrow(eng::World& world) {
     return arrow;
 }
 
+// The main camera with the simple follower: the runner's follow camera frames a track, the
+// idle area only needs to keep the character in view.
+eng::GameObject BuildCamera(eng::World& world) {
+    eng::GameObject camera = world.CreateObject("Main Camera");
+    camera.SetTag(eng::Camera::kMainTag);
+    camera.AddComponent<eng::Camera>();
+    return camera;
+}
+
 void WireCamera(eng::GameObject camera, eng::GameObject character) {
     camera.SetActive(false);
     camera.SetPosition(kCameraOffset);
@@ -105,7 +114,7 @@ const std::vector<IdleItemSpec>& IdleItemSpecs() {
 
 IdleRig BuildIdleScene(eng::World& world) {
     IdleRig rig;
-    rig.camera = BuildCameraRig(world);
+    rig.camera = BuildCamera(world);
     IdleScreen screen = BuildIdleScreen(world);
     rig.ui = screen.ui;
     rig.joystick = screen.joystick->gameObject();
