@@ -59,6 +59,13 @@ TEST_F(IdleArea, AnUnlockedDecorationPopsUpToItsOwnSize) {
     EXPECT_FALSE(Item(kBench)->priceText->gameObject().ActiveSelf());
     EXPECT_EQ(Item(kBench)->objToUnlock.LocalScale(), own);
     EXPECT_EQ(Profile().totalCash, 50);
+
+    // A second pop-up while the first is still growing ends at the same size.
+    Item(kBench)->ActivateObject();
+    RunFor(0.2f);
+    Item(kBench)->ActivateObject();
+    RunFor(0.7f);
+    EXPECT_EQ(Item(kBench)->objToUnlock.LocalScale(), own);
 }
 
 // Stepping off keeps what a cash item was paid, across visits; stepping on again goes on.
