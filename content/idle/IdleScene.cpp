@@ -10,6 +10,7 @@
 #include "engine/components/AnimatorController.h"
 #include "engine/components/Animator.h"
 #include "engine/components/LineRenderer.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/scene/World.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/ui/Button.h"
@@ -42,10 +43,24 @@ eng::AnimatorControllerRef WalkController() {
     return c;
 }
 
+// The solid ground with a low solid border. The character's body rests on the ground (its
+// gravity keeps the physics step resting it each step) and is pushed back out of the border,
+// so it cannot walk off the edge.
 void BuildGround(eng::World& world) {
     eng::GameObject ground = world.CreateObject("Ground");
     ground.SetLocalPosition({0, -0.5f, 0});
     AddMesh(ground, BoxMesh({kGroundSize, 1, kGroundSize}), Surface().ground);
+    AddSolidBox(ground, {kGroundSize, 1, kGroundSize});
+    const float edge = kGroundSize / 2 + 0.5f;
+    const eng::Vec3 across{kGroundSize + 2, 1, 1}, along{1, 1, kGroundSize + 2};
+    const struct {
+        eng::Vec3 at, size;
+    } walls[] = {{{0, 0.5f, edge}, across}, {{0, 0.5f, -edge}, across}, {{edge, 0.5f, 0}, along}, {{-edge, 0.5f, 0}, along}};
+    for (const auto& w : walls) {
+        eng::GameObject wall = Child(world, ground, "Border", w.at - eng::Vec3{0, -0.5f, 0});
+        AddMesh(wall, BoxMesh(w.size), Surface().rail);
+        AddSolidBox(wall, w.size);
+    }
 }
 
 std::vector<ItemIdle*> BuildItems(eng::World& world) {
@@ -65,8 +80,9 @@ eng::GameObject BuildCharacter(eng::World& world, CharacterMovement*& walker) {
     AddMesh(body, CapsuleMesh(0.5f, 2), Surface().cone);
     body.AddComponent<eng::Animator>()->controller = WalkController();
     AddMesh(Child(world, body, "Nose", {0, 0.4f, 0.45f}), SphereMesh(0.15f), Surface().cherry);
-    AddTriggerBox(c, {1, 2, 1}, {0, 1, 0});
-    AddKinematicBody(c);
+    AddSolidBox(c, {1, 2, 1}, {0, 1, 0});
+    // Moved by the walk; the physics step keeps it on the ground and inside the border.
+    c.AddComponent<eng::Rigidbody>();
     walker = c.AddComponent<CharacterMovement>();
     return c;
 }

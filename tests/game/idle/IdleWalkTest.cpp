@@ -10,6 +10,12 @@ namespace {
 
 class IdleWalk : public IdleArea {
 protected:
+    // Where the character stands on the ground (its body settles a hair as it rests there).
+    static void ExpectSamePlace(eng::Vec3 a, eng::Vec3 b) {
+        EXPECT_FLOAT_EQ(a.x, b.x);
+        EXPECT_FLOAT_EQ(a.z, b.z);
+        EXPECT_NEAR(a.y, b.y, 0.01f);
+    }
     float Yaw() { return Character().LocalEulerAngles().y; }
     float Walk() { return Character().Child(0).GetComponent<eng::Animator>()->GetFloat("Walk"); }
     // Holds the stick pushed by (h, v) of its radius for `seconds`.
@@ -29,7 +35,7 @@ TEST_F(IdleWalk, TheCharacterStandsStillUntilTheStickIsTouched) {
     Visit();
     const eng::Vec3 start = Character().Position();
     RunFor(0.5f);
-    EXPECT_EQ(Character().Position(), start);
+    ExpectSamePlace(Character().Position(), start);
     EXPECT_FLOAT_EQ(Walk(), -0.1f);
 }
 
@@ -56,7 +62,7 @@ TEST_F(IdleWalk, TheStickTurnsAndWalksTheCharacter) {
         const eng::Vec3 moved = Character().Position() - start;
         EXPECT_NEAR(eng::mathf::DeltaAngle(Yaw(), c.yaw), 0, 1.0f);
         EXPECT_GT(moved.Dot(c.dir), 0.5f);
-        EXPECT_NEAR(moved.y, 0, 1e-5f);
+        EXPECT_NEAR(moved.y, 0, 0.01f);
         EXPECT_GT(Walk(), 0);
         Release();
         EXPECT_FLOAT_EQ(Walk(), -0.1f);
@@ -82,7 +88,27 @@ TEST_F(IdleWalk, ATurnOfMoreThanAQuarterStartsWithoutMoving) {
     finger = kStick + eng::Vec2{0, -kStickPx};  // straight back
     Frames(1);
     EXPECT_FLOAT_EQ(Walk(), 0);
-    EXPECT_EQ(Character().Position(), start);
+    ExpectSamePlace(Character().Position(), start);
+}
+
+TEST_F(IdleWalk, TheBorderKeepsTheCharacterOnTheGround) {
+    struct Case {
+        std::string name;
+        float h, v;
+    };
+    for (const Case& c : {Case{"left", -1, 0}, Case{"right", 1, 0}, Case{"up", 0, 1}}) {
+        SCOPED_TRACE(c.name);
+        Visit();
+        Push(c.h, c.v, 3);
+        const eng::Vec3 p = Character().Position();
+        // The border's inner face is 17 from the middle; the last frame or two of walking
+        // since the physics step may reach past it, never through.
+        EXPECT_LE(std::fabs(p.x), 17.2f);
+        EXPECT_LE(std::fabs(p.z), 17.2f);
+        EXPECT_GT(std::fabs(p.x) + std::fabs(p.z), 14) << "it walked up to the edge";
+        EXPECT_NEAR(p.y, 0, 0.01f) << "and does not fall";
+        Release();
+    }
 }
 
 TEST_F(IdleWalk, TheCameraFollowsTheCharacter) {
