@@ -1,5 +1,6 @@
 #include "apps/glazumo-sim/SimOptions.h"
 
+#include <charconv>
 #include <string_view>
 
 #include "apps/common/RunFlags.h"
@@ -9,7 +10,37 @@ namespace {
 
 bool TakesValue(std::string_view flag) {
     return flag == "--frames" || flag == "--seed" || flag == "--record" || flag == "--replay" ||
-           flag == "--screenshot";
+           flag == "--screenshot" || flag == "--ads" || flag == "--levels" || flag == "--profile";
+}
+
+// --levels N: the levels to win in one go, 1 to kMaxLevels.
+constexpr int kMaxLevels = 10000;
+std::string ReadLevels(std::string_view value, int& levels) {
+    int n = 0;
+    const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), n);
+    if (ec == std::errc() && end == value.data() + value.size() && n >= 1 && n <= kMaxLevels) {
+        levels = n;
+        return {};
+    }
+    return "--levels needs a whole number of levels from 1 to " + std::to_string(kMaxLevels) + ", not '" +
+           std::string(value) + "'";
+}
+
+// --profile DIR: a folder, made when missing.
+std::string ReadProfile(std::string_view value, std::string& profile) {
+    if (value.empty()) return "--profile needs a folder, e.g. --profile /tmp/glazumo-profile";
+    profile = value;
+    return {};
+}
+
+// --profile needs --levels: the test track reads no profile.
+std::string CheckLevelFlags(const SimOptions& o) {
+    if (!o.profile.empty() && !o.PlaysLevels())
+        return "--profile is the profile the levels are played from; add --levels N (the test track uses none)";
+    if (!o.ads.empty() && o.PlaysLevels())
+        return "--ads runs the test track with the stand-in ad networks; the levels are played without ads for now, "
+               "so use one or the other";
+    return {};
 }
 
 // Stores one flag's value; returns an error text, empty when the value is good.
@@ -19,6 +50,9 @@ std::string TakeValue(std::string_view flag, std::string_view value, SimOptions&
     else if (flag == "--seed") ReadSeed(value, o.seed, error);
     else if (flag == "--record") ReadFileName(flag, value, o.record, error);
     else if (flag == "--replay") ReadFileName(flag, value, o.replay, error);
+    else if (flag == "--levels") error = ReadLevels(value, o.levels);
+    else if (flag == "--profile") error = ReadProfile(value, o.profile);
+    else if (flag == "--ads") o.ads.emplace_back(value);
     else
         error = "the simulator draws nothing, so it takes no --screenshot; the desktop game glazumo does, with or "
                 "without a display: make run ARGS=\"--frames 600 --screenshot shot.png\"";
@@ -28,15 +62,26 @@ std::string TakeValue(std::string_view flag, std::string_view value, SimOptions&
 }  // namespace
 
 std::string SimUsage() {
-    return std::string("usage: glazumo-sim [--frames N] [--seed S] [--record FILE | --replay FILE] [--trace] [--help]\n"
+    return std::string("usage: glazumo-sim [--levels N [--profile DIR]] [--frames N] [--seed S]\n"
+                       "                  [--record FILE | --replay FILE] [--ads FILE|SPEC] [--trace] [--help]\n"
                        "  Runs the test track headless; a bot steers the player with a touch drag.\n"
+                       "  --levels N        play the levels instead, from the profile's level on, until N\n"
+                       "                    are won (a failed level is retried, up to 3 tries)\n"
+                       "  --profile DIR     the data folder holding the profile (default: a fresh profile\n"
+                       "                    in a temporary folder, removed at exit)\n"
                        "  --frames N        frames of 1/60 s to run at most, 1 or more (default: until\n"
                        "                    the run ends, or 120 s of game time)\n") +
            kSeedHelp + kRecordHelp + kReplayHelp +
+           "  --ads FILE|SPEC   run with the stand-in ad networks, set by a JSON file or by\n"
+           "                    key=value pairs: fill, latency, loadFail, showFail, reward,\n"
+           "                    watch (how long the bot watches an ad), ecpm, currency,\n"
+           "                    doubleReward, seed; max. or admob. before a key sets one\n"
+           "                    network (e.g. --ads fill=0.9,watch=3,max.ecpm=12)\n"
            "  --trace           print a line per second of game time\n"
            "  --help            show this text\n"
-           "  Exit status: 0 when the run reached the end line, or when --frames ran out first;\n"
-           "  2 when the run failed or the command line is wrong.\n";
+           "  Exit status: 0 when the run reached the end line (with --levels: when N levels were\n"
+           "  won), or when --frames ran out first; 2 when the run failed (a level failed 3 times)\n"
+           "  or the command line is wrong.\n";
 }
 
 SimOptions ParseSimOptions(int argc, const char* const* argv) {
@@ -62,6 +107,7 @@ SimOptions ParseSimOptions(int argc, const char* const* argv) {
         o.error = TakeValue(arg, argv[++i], o);
     }
     if (o.error.empty()) o.error = CheckRecordAndReplay(o.record, o.replay);
+    if (o.error.empty()) o.error = CheckLevelFlags(o);
     return o;
 }
 

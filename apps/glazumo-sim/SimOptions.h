@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace glz {
 
@@ -10,11 +11,16 @@ struct SimOptions {
     std::uint64_t seed = 1;   // the game's random source starts from this
     std::string record;       // write the input of every frame to this file
     std::string replay;       // take the input from this file instead of the bot
+    // Stand-in ad networks: settings files or SPEC strings, applied in order (--ads may repeat).
+    std::vector<std::string> ads;
     bool trace = false;       // a line per second of game time
+    int levels = 0;           // levels to win, one after another from the profile's (0: the test track)
+    std::string profile;      // the data folder of the profile the levels are played from
     bool help = false;
     std::string error;        // set when the command line could not be read; names the fix
 
     bool FramesGiven() const { return frames >= 0; }
+    bool PlaysLevels() const { return levels > 0; }
 };
 
 SimOptions ParseSimOptions(int argc, const char* const* argv);

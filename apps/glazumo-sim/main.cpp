@@ -1,10 +1,13 @@
-// glazumo-sim: runs the test track headless, with no window and no sound, on the same frame
-// loop as the desktop game. A bot (or a recorded input file) drags a finger across the
-// screen; the game sees nothing but input. Prints a summary of the run, and with --trace a
+// glazumo-sim: runs the test track (or, with --levels, the levels from the profile's on)
+// headless, with no window and no sound, on the same frame loop as the desktop game. A bot
+// (or a recorded input file) drags a finger across the screen; the game sees nothing but input. Prints a summary of the run, and with --trace a
 // line per second of game time.
 #include <cstdio>
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "apps/glazumo-sim/LevelRun.h"
 #include "apps/glazumo-sim/RunWatch.h"
 #include "apps/glazumo-sim/SimBot.h"
 #include "apps/glazumo-sim/SimOptions.h"
@@ -15,11 +18,69 @@
 #include "engine/input/InputPlayer.h"
 #include "engine/input/InputRecorder.h"
 #include "engine/scene/World.h"
+#include "game/monetization/AdmobAdsManager.h"
+#include "game/monetization/MaxAdsManager.h"
+#include "game/state/GameConstants.h"
+#include "platform/Services.h"
+#include "platform/headless/HeadlessDevice.h"
+#include "platform/sim/ads/SimAdNetworks.h"
 
 namespace {
 
 constexpr float kFrameTime = 1.0f / 60.0f;
 constexpr int kTimeLimitFrames = 120 * 60;  // 120 s of game time
+
+// The stand-in ad networks of --ads, on a device of fixed memory so every machine gives the
+// same run. The SDKs start as the boot starts them: the second one, then the mediation one.
+struct SimAds {
+    plat::HeadlessDevice device;
+    std::unique_ptr<plat::sim::SimAdNetworks> networks;
+
+    bool Set(const std::vector<std::string>& filesOrSpecs) {
+        plat::sim::AdSimSettings settings;
+        for (const std::string& fileOrSpec : filesOrSpecs) {
+            std::string error;
+            if (!plat::sim::LoadAdSettings(fileOrSpec, settings, error)) {
+                std::fprintf(stderr, "glazumo-sim: --ads: %s\n", error.c_str());
+                return false;
+            }
+        }
+        device.SetSystemMemoryMB(4096);
+        plat::Services::SetDevice(&device);
+        networks = std::make_unique<plat::sim::SimAdNetworks>(settings);
+        networks->Install();
+        return true;
+    }
+    void Start(eng::World& world) {
+        if (!networks) return;
+        world.AddFrameStartHook([this, &world] { networks->Pump(world.GetTime().unscaledTime); });
+        GameConstants::isAdmobInitialized = true;
+        if (AdmobAdsManager* second = AdmobAdsManager::Instance()) second->InitializeAdmobAds();
+        if (MaxAdsManager* max = MaxAdsManager::Instance()) max->InitializeMaxAds();
+    }
+    // An offer waiting for its ad, an ad on screen or a reward on its way holds the run: a
+    // pause then is no end.
+    bool HoldsTheRun() const {
+        if (!networks) return false;
+        if (networks->Screen().active || GameConstants::magnetAd || GameConstants::truckAd) return true;
+        AdmobAdsManager* second = AdmobAdsManager::instance.Get();
+        return second && second->IsInvoking("RewardRecieve");
+    }
+    void Print() const {
+        if (!networks) {
+            std::printf("  ads        off (--ads sets up the stand-in networks)\n");
+            return;
+        }
+        const plat::sim::AdStats& s = networks->Stats();
+        std::printf("  ads        requested %d, shown %d, rewarded %d, revenue $%.4f (%d impressions; %d of %d loads filled)\n",
+                    s.showsRequested, s.shown, s.rewarded, s.revenueUsd, s.impressions, s.loadsFilled,
+                    s.loadsRequested);
+    }
+    ~SimAds() {
+        if (networks) networks->Uninstall();
+        plat::Services::SetDevice(nullptr);
+    }
+};
 
 int ExitCode(glz::RunEnd end, bool framesGiven) {
     if (end == glz::RunEnd::EndLine) return 0;
@@ -52,6 +113,10 @@ int main(int argc, char** argv) {
                      options.record.c_str());
         return 2;
     }
+    if (options.PlaysLevels()) return glz::PlayLevels(options, replay, recorder);
+
+    SimAds ads;
+    if (!options.ads.empty() && !ads.Set(options.ads)) return 2;
 
     eng::World world;
     world.Rng() = eng::Random(options.seed);
@@ -66,11 +131,14 @@ int main(int argc, char** argv) {
         if (recorder.IsOpen()) recorder.Record(world.Input());
     });
 
+    ads.Start(world);
+
     glz::RunWatch watch(world, scene.player.player);
     glz::Trace trace(stdout);
     const int limit = options.FramesGiven() ? options.frames : kTimeLimitFrames;
     for (int i = 0; i < limit && watch.End() == glz::RunEnd::Running; ++i) {
         world.Frame(kFrameTime);
+        if (ads.HoldsTheRun()) continue;
         watch.Sample(world);
         if (options.trace) trace.Frame(watch);
     }
@@ -79,6 +147,7 @@ int main(int argc, char** argv) {
 
     glz::PrintSummary(stdout, watch, replaying ? options.replay : std::string("the bot"), options.seed);
     std::printf("  seed       %llu\n", static_cast<unsigned long long>(options.seed));
+    ads.Print();
     if (watch.End() == glz::RunEnd::Running && !options.FramesGiven())
         std::printf("glazumo-sim: the run did not end within 120 s of game time\n");
     return ExitCode(watch.End(), options.FramesGiven());

@@ -9,9 +9,11 @@
 #include <vector>
 
 #include "apps/glazumo/AppOptions.h"
+#include "apps/glazumo/DesktopAds.h"
 #include "apps/glazumo/DemoScene.h"
 #include "apps/glazumo/DesktopBridge.h"
 #include "apps/glazumo/FrameRate.h"
+#include "content/scenes/GameScenes.h"
 #include "content/track/RunnerTestScene.h"
 #include "engine/core/AppEvents.h"
 #include "engine/core/Random.h"
@@ -22,6 +24,11 @@
 #include "engine/render/AudioFeeder.h"
 #include "engine/render/DrawListBuilder.h"
 #include "engine/scene/World.h"
+#include "engine/scenes/AssetLoader.h"
+#include "engine/scenes/SceneManager.h"
+#include "game/flow/GameManager.h"
+#include "game/state/GameConstants.h"
+#include "game/state/ProfileClamp.h"
 #include "game/state/SaveDataProgress.h"
 #include "platform/DataFolder.h"
 #include "platform/Services.h"
@@ -55,6 +62,7 @@ struct Loop {
     std::vector<plat::DesktopEvent> events;
     glz::DesktopBridge bridge;
     glz::FrameRate rate;
+    glz::DesktopAds* ads = nullptr;
     bool quit = false;
     bool screenshotFailed = false;
 
@@ -65,12 +73,18 @@ struct Loop {
         app.Poll(events);
         world.Frame(dt, [&] {
             builder.Build(world, {static_cast<float>(app.PixelWidth()), static_cast<float>(app.PixelHeight())}, list);
+            if (ads) ads->Draw(list, world.GetTime().unscaledTime);
             if (options.fps) glz::AddFrameRateText(list, rate.Recent());
             app.Draw(list);
         });
+        // A run that must repeat frame for frame places each level on the same frame: the
+        // level file read by the loader's worker is in before the next frame.
+        if (Repeatable()) world.Assets().WaitForReads();
         if (!options.screenshot.empty() && (lastFrame || quit || app.Device().QuitRequested())) Capture();
         app.Present();
     }
+
+    bool Repeatable() const { return options.fixedStep || !options.replay.empty() || !options.record.empty(); }
 
     void Capture() {
         if (app.Screenshot(options.screenshot)) {
@@ -82,6 +96,19 @@ struct Loop {
         screenshotFailed = true;
     }
 };
+
+// The gameplay scene at the profile's level; each won level goes on to the next one, in a
+// fresh gameplay scene, and each says which level it plays.
+void StartLevels(eng::World& world) {
+    content::RegisterGameScenes(world);
+    world.Scenes().SceneLoaded().Add([](int buildIndex) {
+        if (buildIndex != GameManager::kGameplayScene) return;
+        std::printf("glazumo: playing level %d\n",
+                    ProfileClamp::Level("currentLevel", GameConstants::Instance().currentLevel));
+        std::fflush(stdout);
+    });
+    world.Scenes().LoadScene(GameManager::kGameplayScene);
+}
 
 void PrintRunLine(const plat::SdlApp& app, const glz::FrameRate& rate, double firstFrame, std::uint64_t seed) {
     std::printf("glazumo: %d frames in %.2f s, %.1f frames a second on average (first frame %.3f s after start, "
@@ -123,8 +150,13 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    plat::SdlApp app;
+    glz::DesktopAds ads;
     std::string error;
+    if (!ads.Configure(options.ads, options.seed, error)) {
+        std::fprintf(stderr, "glazumo: --ads: %s\n", error.c_str());
+        return 2;
+    }
+    plat::SdlApp app;
     std::vector<std::string> notes;
     if (!app.Open({}, error, notes)) {
         std::fprintf(stderr, "glazumo: %s\n", error.c_str());
@@ -143,10 +175,11 @@ int main(int argc, char** argv) {
         eng::World world;
         world.Rng() = eng::Random(options.seed);
         if (options.demo) glz::BuildDemoScene(world);
-        else content::BuildRunnerTestScene(world);
+        else if (options.testTrack) content::BuildRunnerTestScene(world);
+        else StartLevels(world);
 
         eng::AudioFeeder feeder(app.Audio());
-        Loop loop{app, world, options, {}, {}, {}, {}, {}};
+        Loop loop{app, world, options, {}, {}, {}, {}, {}, &ads};
         bool replaying = !options.replay.empty();
         world.AddFrameStartHook([&] {
             if (loop.bridge.Apply(loop.events, world.Input())) loop.quit = true;
@@ -154,6 +187,8 @@ int main(int argc, char** argv) {
             if (replaying) replaying = replay.Feed(world.Input());
             if (recorder.IsOpen()) recorder.Record(world.Input());
         });
+
+        if (!options.demo) ads.Start(world, options.testAd);
 
         double firstFrame = 0;
         double last = app.Seconds();

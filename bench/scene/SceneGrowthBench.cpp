@@ -163,6 +163,7 @@ void BM_LookupAndWalk(benchmark::State& state) {
     state.counters["visited_per_walk"] = static_cast<double>(visited) / static_cast<double>(state.iterations());
     state.counters["allocations"] = static_cast<double>(allocations);
 }
-BENCHMARK(BM_LookupAndWalk)->Arg(100)->Arg(2000)->Unit(benchmark::kNanosecond);
+BENCHMARK(BM_LookupAndWalk)->Arg(100)->Arg(125)->Arg(250)->Arg(500)->Arg(1000)->Arg(2000)
+    ->Unit(benchmark::kNanosecond);
 
 }  // namespace

@@ -72,12 +72,16 @@ void StartTweens(Scene& s) {
     for (int i = 0; i < kTweens; ++i) s.world.Tweens().Move(s.objects[i], Scene::Target(i), kSeconds);
 }
 
+// The position of the farthest-going object: it must move on in the timed frames.
+eng::Vec3 Sample(const Scene& s) { return s.objects.back().Position(); }
+
 void BM_Tween64k(benchmark::State& state) {
     Scene s;
     StartTweens(s);
     s.world.Tweens().Update(kFrame);  // first update reads the start values
+    const eng::Vec3 before = Sample(s);
     for (auto _ : state) s.world.Tweens().Update(kFrame);
-    if (!Moved(s)) state.SkipWithError("the tweens moved nothing");
+    if (!Moved(s) || Sample(s) == before) state.SkipWithError("the tweens moved nothing");
     state.SetItemsProcessed(state.iterations() * kTweens);
 }
 BENCHMARK(BM_Tween64k)->Unit(benchmark::kMicrosecond);
@@ -85,8 +89,10 @@ BENCHMARK(BM_Tween64k)->Unit(benchmark::kMicrosecond);
 void BM_PlainLoop64k(benchmark::State& state) {
     Scene s;
     PlainLoop plain(s);
+    plain.Step(kFrame);
+    const eng::Vec3 before = Sample(s);
     for (auto _ : state) plain.Step(kFrame);
-    if (!Moved(s)) state.SkipWithError("the plain loop moved nothing");
+    if (!Moved(s) || Sample(s) == before) state.SkipWithError("the plain loop moved nothing");
     state.SetItemsProcessed(state.iterations() * kTweens);
 }
 BENCHMARK(BM_PlainLoop64k)->Unit(benchmark::kMicrosecond);
@@ -99,6 +105,7 @@ void BM_Tween64kVsPlainLoop(benchmark::State& state) {
     tweened.world.Tweens().Update(kFrame);
     PlainLoop plain(plainScene);
     plain.Step(kFrame);  // level with the tweens' first update
+    const eng::Vec3 before = Sample(tweened);
     double tweenSeconds = 0, plainSeconds = 0;
     for (auto _ : state) {
         auto t0 = Clock::now();
@@ -109,7 +116,8 @@ void BM_Tween64kVsPlainLoop(benchmark::State& state) {
         tweenSeconds += std::chrono::duration<double>(t1 - t0).count();
         plainSeconds += std::chrono::duration<double>(t2 - t1).count();
     }
-    if (!MovedAlike(tweened, plainScene)) state.SkipWithError("the tweens did not move the objects as the plain loop did");
+    if (!MovedAlike(tweened, plainScene) || Sample(tweened) == before)
+        state.SkipWithError("the tweens did not move the objects as the plain loop did");
     double n = static_cast<double>(state.iterations());
     state.counters["tween_us"] = tweenSeconds / n * 1e6;
     state.counters["plain_us"] = plainSeconds / n * 1e6;
@@ -176,6 +184,7 @@ void BM_FloatTweenVsPlainLoop(benchmark::State& state) {
     TweenedFloats tweened(plain);
     plain.Step(kFrame);  // the tweens' first update reads their start and takes a step
     tweened.Step(kFrame);
+    const float valueBefore = tweened.value.back();
     double tweenSeconds = 0, plainSeconds = 0;
     for (auto _ : state) {
         const auto t0 = Clock::now();
@@ -186,7 +195,8 @@ void BM_FloatTweenVsPlainLoop(benchmark::State& state) {
         tweenSeconds += std::chrono::duration<double>(t1 - t0).count();
         plainSeconds += std::chrono::duration<double>(t2 - t1).count();
     }
-    if (!SameWork(tweened, plain)) state.SkipWithError("the tweens did not write the plain loop's values");
+    if (!SameWork(tweened, plain) || tweened.value.back() == valueBefore)
+        state.SkipWithError("the tweens did not write the plain loop's values");
     const std::uint64_t before = glz_bench::AllocationCount();
     for (int f = 0; f < 10; ++f) tweened.Step(kFrame);
     if (glz_bench::AllocationCount() != before) state.SkipWithError("a warm tween update allocates");

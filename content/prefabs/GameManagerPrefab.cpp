@@ -5,6 +5,8 @@
 
 #include "content/palette/Palette.h"
 #include "content/prefabs/Build.h"
+#include "content/prefabs/GameManagerMenus.h"
+#include "content/prefabs/GameManagerWidgets.h"
 #include "content/prefabs/PartPrefab.h"
 #include "content/prefabs/PlayerPrefab.h"
 #include "engine/components/AnimationClip.h"
@@ -19,44 +21,16 @@
 #include "game/flow/SwipeToStart.h"
 #include "game/runner/PlayerMovement.h"
 #include "game/runner/SnakeController.h"
-#include "game/state/PrefKeys.h"
 
 namespace content {
 namespace {
+using namespace panel_ui;
 
 eng::GameObject Panel(eng::World& w, eng::GameObject ui, std::string name, bool shown) {
     eng::GameObject o = w.CreateObject(std::move(name), ui);
     o.AddComponent<eng::RectTransform>()->SetSizeDelta({1080, 1920});
     o.SetActive(shown);
     return o;
-}
-
-// --- Screen widgets (reference units: 1080 x 1920, origin at the centre, y up) -------------
-
-eng::GameObject Widget(eng::World& w, eng::GameObject parent, std::string name, eng::Vec2 at, eng::Vec2 size) {
-    eng::GameObject o = w.CreateObject(std::move(name), parent);
-    auto* rt = o.AddComponent<eng::RectTransform>();
-    rt->SetSizeDelta(size);
-    rt->SetAnchoredPosition(at);
-    return o;
-}
-
-// Decoration only: presses pass through to the drag that steers.
-eng::Image* Fill(eng::GameObject o, eng::Color color) {
-    auto* image = o.AddComponent<eng::Image>();
-    image->color = color;
-    image->raycastTarget = false;
-    return image;
-}
-
-eng::Text* Label(eng::GameObject o, std::string text, int fontSize, eng::Color color, bool bold = true) {
-    auto* t = o.AddComponent<eng::Text>();
-    t->SetText(std::move(text));
-    t->fontSize = fontSize;
-    t->color = color;
-    t->bold = bold;
-    t->raycastTarget = false;
-    return t;
 }
 
 // The level name over the run's progress: a white band across the top of the screen.
@@ -70,19 +44,6 @@ void BuildTopBar(eng::World& w, eng::GameObject ui, GameManager& gm) {
     fill->fillMethod = eng::Image::FillMethod::Horizontal;
     fill->SetFillAmount(0);
     gm.levelMenuBar = fill;
-}
-
-// The saved cash, at the top right of the start screen.
-void BuildCoinCounter(eng::World& w, eng::GameObject coin) {
-    eng::GameObject box = Widget(w, coin, "CoinBox", {360, 660}, {300, 96});
-    Fill(box, ui::kShade);
-    eng::GameObject icon = Widget(w, box, "CoinIcon", {-100, 0}, {56, 56});
-    icon.SetLocalRotation(eng::Quat::Euler(0, 0, 45));
-    Fill(icon, ui::kGold);
-    Fill(Widget(w, icon, "CoinShine", {0, 0}, {26, 26}), {1, 0.95f, 0.7f, 1});
-    auto* amount = Label(Widget(w, box, "CoinText", {40, 0}, {200, 80}), "$" + std::to_string(PrefKeys::Get(PrefKeys::Coin)),
-                         56, ui::kGold);
-    amount->alignment = eng::TextAnchor::MiddleLeft;
 }
 
 // A finger that slides from side to side along a track: what to do, shown as well as told.
@@ -145,14 +106,6 @@ void BuildFailPanel(eng::World& w, eng::GameObject ui, GameManager& gm) {
     PanelButton(w, gm.ui_levelFail, "RetryButton", "RETRY", {0, -220})->onClick.AddCall(&gm, "Restart");
 }
 
-// Children 1 (the free first magnet) and 3 (the magnet for an ad) are the badges the level
-// start switches.
-void BuildMagnetButton(eng::World& w, eng::GameObject ui, GameManager& gm) {
-    gm.ui_magnetButton = Panel(w, ui, "MagnetButton", true);
-    for (const char* name : {"Icon", "FreeBadge", "Label", "AdBadge"})
-        Widget(w, gm.ui_magnetButton, name, {-380, -300}, {120, 120});
-}
-
 // The win multiplier's video button; its child 1 is the second button the ad readiness
 // switches with it.
 void BuildWinMultiplier(eng::World& w, eng::GameObject ui, GameManager& gm) {
@@ -164,32 +117,23 @@ void BuildWinMultiplier(eng::World& w, eng::GameObject ui, GameManager& gm) {
 }
 
 void BuildPanels(eng::World& w, eng::GameObject ui, GameManager& gm) {
-    // The start screen's controls.
-    gm.button_Store = Panel(w, ui, "StoreButton", true);
-    gm.button_dailyReward = Panel(w, ui, "DailyRewardButton", true);
+    // The start screen: the swipe area lies under every control built after it.
     gm.ui_swipe = Panel(w, ui, "Swipe", true);
     BuildSwipeArea(w, gm.ui_swipe);
     BuildSwipeHint(w, gm.ui_swipe, "SWIPE TO START", "drag left and right to steer");
-    gm.ui_coin = Panel(w, ui, "Coin", true);
-    BuildCoinCounter(w, gm.ui_coin);
-    gm.ui_settingButton = Panel(w, ui, "SettingButton", true);
-    BuildMagnetButton(w, ui, gm);
-    gm.ui_IncreaseSpeed = Panel(w, ui, "IncreaseSpeed", true);
-    gm.ui_IncreaseScore = Panel(w, ui, "IncreaseScore", true);
-    gm.ui_Shield = Panel(w, ui, "Shield", true);
+    BuildMenuButtons(w, ui, gm);
+    BuildBoostButtons(w, ui, gm);
     // Panels that open later.
     gm.button_CloseMrec = Panel(w, ui, "CloseMrecButton", false);
-    gm.ui_Store = Panel(w, ui, "Store", false);
     gm.ui_tutorialSwipe = Panel(w, ui, "TutorialSwipe", false);
     BuildSwipeHint(w, gm.ui_tutorialSwipe, "DRAG TO STEER", "collect cones, dodge the red walls");
     BuildWinMultiplier(w, ui, gm);
     gm.ui_unlockShape = Panel(w, ui, "UnlockShape", false);
     gm.ui_claimDonut = Panel(w, ui, "ClaimDonut", false);
-    gm.ui_exitPanel = Panel(w, ui, "ExitPanel", false);
-    gm.ui_SettingPanel = Panel(w, ui, "SettingPanel", false);
-    eng::GameObject dailyHolder = Panel(w, ui, "DailyReward", true);
-    gm.ui_dailyRewardPanel = Panel(w, dailyHolder, "DailyRewardPanel", false);
-    gm.rateUsPanel = Panel(w, ui, "RateUsPanel", false);
+    gm.ui_popupPanel = Panel(w, ui, "PopupPanel", false);
+    gm.ui_reactPanel = Panel(w, ui, "ReactPanel", false);
+    gm.ui_watchAd = Panel(w, ui, "WatchAd", false);
+    BuildMenuDialogs(w, ui, gm);
     BuildFailPanel(w, ui, gm);
     gm.ui_NoInternetPanel = CoverPanel(w, ui, "NoInternetPanel", "NO INTERNET");
     Label(Widget(w, gm.ui_NoInternetPanel, "Detail", {0, 160}, {1000, 70}), "connect to play", 48, ui::kSolidPanel,

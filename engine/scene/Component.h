@@ -80,6 +80,7 @@ private:
     bool startQueued_ = false;
     bool parked_ = false;         // waiting to be shown or enabled before its Start
     bool destroyQueued_ = false;
+    bool sequencesHeld_ = false;  // what the scheduler was last told of DestroyRequested()
 };
 
 // Phases a behaviour can take part in.

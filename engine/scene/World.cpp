@@ -96,6 +96,7 @@ ObjectId World::AllocateObject(std::string name, SceneHandle scene, ObjectId par
     s.parent = parent;
     ObjectId id{index, s.generation};
     if (Slot* p = Resolve(parent)) {
+        s.pendingDestroy = p->pendingDestroy;  // made inside a doomed tree: goes with it
         LinkLast(p->children, id);
     } else if (auto* roots = RootList(scene)) {
         LinkLast(*roots, id);

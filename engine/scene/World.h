@@ -74,6 +74,10 @@ public:
     // Behaviours that step in a phase now (a StepPhase bit), for tests and measurements.
     std::size_t SteppingCount(StepPhase phase) const;
     std::size_t LiveObjectCount() const { return liveObjects_; }
+    // Goes up by one each time an object is freed (at the destroy flush, or when a scene is
+    // unloaded). A system that keeps object ids need only test them again when it moved: an
+    // id that was live when this last read n still is while it reads n.
+    std::uint64_t FreedObjectCount() const { return freedObjects_; }
 
     // --- Scenes (records only; loading by build index is SceneManager's) -------------------
     SceneHandle NewScene(int buildIndex, std::string name);
@@ -157,6 +161,7 @@ private:
     void RegisterComponent(Component& c);
     bool ShouldStep(const Component& c) const;
     void RefreshStepping(Component& c);
+    void RefreshSequenceHold(Component& c, const Slot* owner);
     void RefreshSteppingOf(Slot& s);
     void NoteActivation(Slot& s);
     void RefreshPendingDestroy(ObjectId id);
@@ -223,6 +228,7 @@ private:
     SceneHandle activeScene_ = kNoScene;
     SceneHandle lastScene_ = kPersistentScene;
     std::size_t liveObjects_ = 0;
+    std::uint64_t freedObjects_ = 0;
     float accumulator_ = 0;
 
     Time time_;

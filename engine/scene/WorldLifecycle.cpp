@@ -43,7 +43,9 @@ void World::RegisterComponent(Component& c) {
     c.stepping_ = false;
     c.typeBucket_ = 0;
     c.typePos_ = 0;
-    if (const Slot* s = Resolve(c.owner_.Id())) IndexComponent(c, *s);
+    const Slot* s = Resolve(c.owner_.Id());
+    c.sequencesHeld_ = !s || s->pendingDestroy;  // a new component has no sequences to tell of
+    if (s) IndexComponent(c, *s);
 }
 
 // --- Step lists ---------------------------------------------------------------------------
@@ -56,9 +58,10 @@ bool World::ShouldStep(const Component& c) const {
 }
 
 // Called wherever one of the facts ShouldStep reads changes (the same facts decide whether a
-// parked component may start).
+// parked component may start, and whether its sequences are held).
 void World::RefreshStepping(Component& c) {
     if (c.parked_) parkedReady_ = true;
+    RefreshSequenceHold(c, Resolve(c.owner_.Id()));
     const bool want = ShouldStep(c);
     if (want == c.stepping_) return;
     c.stepping_ = want;
@@ -70,6 +73,16 @@ void World::RefreshStepping(Component& c) {
         else
             phases_[phase].Leave(b);
     }
+}
+
+// Destroy is deferred: the sequences of a behaviour whose destruction is asked for stay where
+// they are but are not resumed, and go on if its object is moved out of the doomed tree before
+// the flush. The scheduler keeps that fact on each run, so it is told only when it changes.
+void World::RefreshSequenceHold(Component& c, const Slot* owner) {
+    const bool held = c.destroyQueued_ || !owner || owner->pendingDestroy;
+    if (held == c.sequencesHeld_) return;
+    c.sequencesHeld_ = held;
+    scheduler_->Hold(c.id_, held);
 }
 
 void World::RefreshSteppingOf(Slot& s) {
@@ -249,6 +262,10 @@ void World::TearDownComponent(Component& c) {
 
 void World::FreeComponent(Component& c) {
     c.OnRemove();
+    // Its teardown stopped them, but its OnDestroy (or a sibling's) may have started more,
+    // and a run must never outlive its behaviour. (A delayed call names its behaviour by id,
+    // so one left over finds nobody and is dropped.)
+    if (auto* b = dynamic_cast<Behaviour*>(&c)) scheduler_->StopAll(*b);
     ComponentId id = c.id_;
     if (c.stepping_) {
         c.destroyQueued_ = true;
@@ -295,6 +312,7 @@ void World::TearDown(ObjectId root) {
         s->name.clear();
         freeSlots_.push_back(id.index);
         --liveObjects_;
+        ++freedObjects_;
     }
 }
 

@@ -112,8 +112,9 @@ SequenceHandle Scheduler::Start(Behaviour& owner, Routine routine, std::string_v
     Link(slot);
     Run& r = runs_.emplace_back();
     r.handle = h;
-    r.owner = &owner;
     r.slot = slot;
+    // Read once here; from now on the world tells the scheduler when it changes.
+    r.held = owner.DestroyRequested();
     ++running_;
     ++starting_;
     Resume(runs_.size() - 1);  // the code before the first wait runs inside the start call
@@ -202,6 +203,12 @@ void Scheduler::StopAll(const Behaviour& owner) {
     while (const OwnerRuns* o = RunsOf(owner.Id())) StopSlot(o->first);
 }
 
+void Scheduler::Hold(ComponentId owner, bool held) {
+    const OwnerRuns* o = RunsOf(owner);
+    for (std::uint32_t s = o ? o->first : kNone; s != kNone; s = slots_[s].next)
+        runs_[slots_[s].run].held = held;
+}
+
 bool Scheduler::IsRunning(SequenceHandle h) const {
     const std::uint32_t slot = SlotOf(h);
     return slot != kNone && !runs_[slots_[slot].run].stopped;
@@ -220,8 +227,8 @@ bool Scheduler::ReadyLater(std::size_t i, std::uint64_t frame, double now) {
     using K = WaitState::Kind;
     const Run& r = runs_[i];
     if (frame <= r.frame) return false;
-    if (r.kind == K::Seconds) return Time::Reached(now, r.due) && OwnerSteps(r);
-    if (r.kind != K::Until || !OwnerSteps(r)) return false;
+    if (r.kind == K::Seconds) return Time::Reached(now, r.due) && !r.held;
+    if (r.kind != K::Until || r.held) return false;
     const std::function<bool()>& test = r.handle.promise().wait.until;
     if (!test) return true;
     // The test is game code: while it runs, a stop must not destroy the frame it lives in.
@@ -234,10 +241,6 @@ bool Scheduler::ReadyLater(std::size_t i, std::uint64_t frame, double now) {
     }
     return holds;
 }
-
-// Destroy is deferred: a behaviour whose destruction is asked for takes no further steps,
-// and its runs end at the flush.
-bool Scheduler::OwnerSteps(const Run& r) const { return !r.owner->DestroyRequested(); }
 
 void Scheduler::MoveRun(std::size_t from, std::size_t to) {
     runs_[to] = runs_[from];
@@ -259,12 +262,12 @@ void Scheduler::ResumeWhere(bool endOfFrame) {
     const std::size_t n = runs_.size();
     passEnd_ = n;
     std::size_t kept = 0;
-    constexpr std::size_t kAhead = 4;  // owners are read from all over memory: fetch early
+    // Destroy is deferred: a run whose owner's destruction is asked for is held, and ends at
+    // the flush unless its owner is moved out of the doomed tree first.
     for (std::size_t i = 0; i < n; ++i) {
-        if (i + kAhead < n) __builtin_prefetch(runs_[i + kAhead].owner);
         const Run& r = runs_[i];
-        const bool ready = endOfFrame       ? r.kind == K::EndOfFrame && OwnerSteps(r)
-                           : r.kind == K::Frame ? frame > r.frame && OwnerSteps(r)
+        const bool ready = endOfFrame       ? r.kind == K::EndOfFrame && !r.held
+                           : r.kind == K::Frame ? frame > r.frame && !r.held
                                                 : ReadyLater(i, frame, now);
         if (ready) Resume(i, frame, now);
         if (!runs_[i].handle) continue;

@@ -26,10 +26,11 @@ struct SequenceHandle {
 // executing finishes its current stretch and is destroyed at its next wait. Any other run
 // that ends (finished, stopped, its owner gone) is destroyed at once.
 //
-// Each run keeps what the frame loop reads (its coroutine, owner, wait kind, due time and
-// frame) in one array in start order, so a frame pass walks memory in a line; names and the
-// links to the other runs of the same owner live in a slot table beside it, so stopping by
-// handle, by owner or by name touches only the runs concerned.
+// Each run keeps what the frame loop reads (its coroutine, wait kind, due time and frame, and
+// whether its owner's destruction is pending) in one array in start order, so a frame pass
+// walks memory in a line and reads nothing of the owners; names and the links to the other
+// runs of the same owner live in a slot table beside it, so stopping or holding by handle,
+// by owner or by name touches only the runs concerned.
 class Scheduler {
 public:
     explicit Scheduler(World& world) : world_(world) {}
@@ -43,6 +44,11 @@ public:
     // The world calls this when the owner's object is deactivated and before it frees the
     // owner: a run never outlives its behaviour.
     void StopAll(const Behaviour& owner);
+    // The world calls this when the owner's destruction is asked for (held) and when that no
+    // longer holds (its object was moved out of a tree waiting to be destroyed). Held runs
+    // keep their place and their waits but are not resumed, and a wait-until's test is not
+    // asked; the fact is kept on each run, so a resume reads nothing of its owner.
+    void Hold(ComponentId owner, bool held);
     bool IsRunning(SequenceHandle h) const;
     std::size_t RunningCount(const Behaviour& owner) const;
     std::size_t RunningCount() const { return running_; }
@@ -68,15 +74,13 @@ private:
     // next frame pass closes the gap it leaves.
     struct Run {
         Routine::Handle handle;
-        // The world ends a behaviour's runs before it frees the behaviour, so this stays
-        // valid while the run lives; it saves a lookup by id on every resume.
-        const Component* owner = nullptr;
         double due = 0;           // Seconds: scaled time at which to resume
         std::uint64_t frame = 0;  // frame in which the wait began; a wait lasts at least one
         std::uint32_t slot = kNone;
         WaitState::Kind kind = WaitState::Kind::Start;
         bool running = false;  // its code is executing now
         bool stopped = false;  // stopped while running: destroyed when it next suspends
+        bool held = false;     // its owner's destruction is asked for: not resumed
     };
     // The cold side of a run, at a stable index: where its record is, its name, and its place
     // in its owner's list. A free slot has no record.
@@ -113,7 +117,6 @@ private:
     void End(std::size_t run);
     void SetKind(Run& r, WaitState::Kind kind);
     bool ReadyLater(std::size_t run, std::uint64_t frame, double now);
-    bool OwnerSteps(const Run& r) const;
     void ResumeWhere(bool endOfFrame);
     void MoveRun(std::size_t from, std::size_t to);
 

@@ -105,6 +105,7 @@ private:
     TweenParams& ParamsOf(TweenData& t);  // takes a pool entry on first use
     void MarkDead(TweenData& t);
     bool TargetAlive(const TweenData& t) const;
+    void DropGoneTargets();
 
     // The update, by step (TweenSystemUpdate.cpp). Value getters and setters are game code
     // that may start tweens and so move the array: past such a call, tweens go by index.
@@ -129,6 +130,7 @@ private:
     std::uint64_t nextSerial_ = 1;
     std::uint32_t shakeSeeds_ = 0;
     std::size_t deadCount_ = 0;
+    std::uint64_t checkedFreed_ = 0;  // the world's freed-object count when targets were tested
 };
 
 }  // namespace eng

@@ -28,10 +28,6 @@ Quat RotateByEnd(const TweenParams::RotateBy& r) {
 // The common UI case, kept short: a started float value, eased and handed to its setter.
 inline void TweenSystem::StepFloat(std::size_t i, float dt) {
     TweenData& t = tweens_[i];
-    if (!GameObject(&world_, t.target).IsValid()) {
-        MarkDead(t);  // the owner is gone: stop silently, no completion
-        return;
-    }
     t.elapsed += dt;
     const bool done = t.elapsed + kEndSlack >= t.duration;
     const float from = t.value.from, to = t.value.to;
@@ -46,6 +42,9 @@ void TweenSystem::Update(float dt) {
     // Tweens started from here on (by completions) wait for the next frame.
     const std::size_t count = tweens_.size();
     for (std::size_t i = 0; i < count; ++i) {
+        // Targets are tested again only when objects were freed since they last were: at the
+        // destroy flush, or in game code called from here (a scene unloaded by a completion).
+        if (world_.FreedObjectCount() != checkedFreed_) DropGoneTargets();
         const TweenData& t = tweens_[i];
         if (t.dead) continue;
         if (t.kind == TweenKind::FloatValue && t.started) StepFloat(i, dt);
@@ -54,13 +53,17 @@ void TweenSystem::Update(float dt) {
     Sweep();
 }
 
+// A destroyed target stops its tweens silently, with no completion: they are marked dead
+// before their turn comes, so they write nothing more.
+void TweenSystem::DropGoneTargets() {
+    checkedFreed_ = world_.FreedObjectCount();
+    for (TweenData& t : tweens_)
+        if (!t.dead && !TargetAlive(t)) MarkDead(t);
+}
+
 void TweenSystem::Step(std::size_t i, float dt) {
     if (tweens_[i].dead) return;
-    GameObject obj(&world_, tweens_[i].target);
-    if (!obj.IsValid()) {
-        MarkDead(tweens_[i]);  // the target is gone: stop silently, no completion
-        return;
-    }
+    GameObject obj(&world_, tweens_[i].target);  // live: DropGoneTargets ran since any free
     if (!tweens_[i].started) {
         Begin(i, obj);
         if (tweens_[i].dead) return;  // killed by a value getter

@@ -2,6 +2,7 @@
 #include "game/flow/GameManager.h"
 
 #include "engine/scene/World.h"
+#include "game/flow/DailyRewardsLink.h"
 #include "engine/ui/Image.h"
 #include "game/monetization/MaxAdsManager.h"
 #include "game/runner/PlayerMovement.h"
@@ -13,6 +14,8 @@ eng::GameObject GameManager::spawnedLevel;
 
 void GameManager::Awake() {
     if (!inst) inst = this;
+    ApplySettings();
+    LinkDailyRewards();
 }
 
 // A manager without levelPath has no level templates to load: it belongs to a scene put
@@ -37,6 +40,32 @@ const eng::MethodTable& GameManager::Methods() const {
         eng::Method<G>("CheckedForInternet", &G::CheckedForInternet),
         eng::Method<G>("ShowSpinner", &G::ShowSpinner),
         eng::Method<G>("ShowFailAd", &G::ShowFailAd),
+        eng::Method<G>("StartFinishing", &G::StartFinishing),
+        // The menu's buttons.
+        eng::Method<G>("UpdateSpeed", &G::UpdateSpeed),
+        eng::Method<G>("UpdateScore", &G::UpdateScore),
+        eng::Method<G>("UpdateShield", &G::UpdateShield),
+        eng::Method<G>("GetMagnetReward", &G::GetMagnetReward),
+        eng::Method<G>("SettingButtonClicked", &G::SettingButtonClicked),
+        eng::Method<G>("ToggleHaptic", &G::ToggleHaptic),
+        eng::Method<G>("ToggleSound", &G::ToggleSound),
+        eng::Method<G>("ToggleMusic", &G::ToggleMusic),
+        eng::Method<G>("ShowStore", &G::ShowStore),
+        eng::Method<G>("HideStore", &G::HideStore),
+        eng::Method<G>("ShowDailyRewardPanel", &G::ShowDailyRewardPanel),
+        eng::Method<G>("HideDailyRewardpanel", &G::HideDailyRewardpanel),
+        eng::Method<G>("OpenDailyReward", &G::OpenDailyReward),
+        eng::Method<G>("HideRateUspanel", &G::HideRateUspanel),
+        eng::Method<G>("RateNow", &G::RateNow),
+        eng::Method<G>("RequestAppReview", &G::RequestAppReview),
+        eng::Method<G>("HideExitPanel", &G::HideExitPanel),
+        eng::Method<G>("CloseApp", &G::CloseApp),
+        eng::Method<G>("ShowClaim", &G::ShowClaim),
+        eng::Method<G>("HideClaim", &G::HideClaim),
+        eng::Method<G>("HideReactPanel", &G::HideReactPanel),
+        eng::Method<G>("HidePopupPanel", &G::HidePopupPanel),
+        eng::Method<G>("ShowMRECAd", &G::ShowMRECAd),
+        eng::Method<G>("HideMRECAd", &G::HideMRECAd),
     };
     return t;
 }
@@ -61,11 +90,6 @@ void GameManager::UnicornHit(eng::Vec3 position) {
 
 void GameManager::ShowRewardedAds(std::function<void()> onReward) {
     if (MaxAdsManager* ads = MaxAdsManager::Instance()) ads->ShowRewardedAd(std::move(onReward));
-}
-
-void GameManager::ShowExitPanel() {
-    button_dailyReward.SetActive(false);
-    ui_exitPanel.SetActive(true);
 }
 
 bool GameManager::RunCanStart() const {

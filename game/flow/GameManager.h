@@ -10,11 +10,14 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
 #include "engine/scenes/AssetStatus.h"
+#include "engine/sequence/Routine.h"
 #include "game/monetization/GameAnalyticsRemote.h"
+#include "platform/review/InAppReview.h"
 
 namespace eng {
 class Button;
 class Image;
+class ParticleSystem;
 class Random;
 class Text;
 }  // namespace eng
@@ -27,8 +30,12 @@ class SnakeController;
 // concern: GameManager.cpp (what the run calls), GameManager_Level.cpp (choosing and loading
 // the level template), GameManager_Screen.cpp (the start screen and the run start),
 // GameManager_End.cpp (the level end and the next scene), GameManager_Fail.cpp (fail, revive,
-// retry) and GameManager_Later.cpp (the calls into the ads, popups, analytics and boot
-// object, which their own work fills in).
+// retry), GameManager_Cash.cpp (the balance and its short form), GameManager_Boosts.cpp (the
+// four boosts), GameManager_Settings.cpp (the settings panel and its toggles),
+// GameManager_Menus.cpp (store, daily reward, exit and the post-level panels),
+// GameManager_Review.cpp (rate-us and the in-app review), GameManager_Ads.cpp (the ad
+// placements the menus ask for) and GameManager_Later.cpp (the calls into the boot object and
+// the win multiplier, which their own work fills in).
 //
 // When it starts, the manager runs the level lifecycle (LoadScene). Two kinds of scene put
 // together by hand are left alone: one whose manager has no levelPath (no templates to load),
@@ -59,6 +66,14 @@ public:
         ui_NoInternetPanel;
     // The rate-us prompt the menus open once (ShowRateUsPanel).
     eng::GameObject rateUsPanel;
+    eng::GameObject ui_watchAd, ui_popupPanel, ui_reactPanel;
+    // The setting buttons: child 0 is the on icon, child 1 the off icon.
+    eng::Ref<eng::Image> hapticImage, soundImage, musicImage;
+    // Each boost button's ad face, cash face and the price on the cash face.
+    eng::GameObject speedAdButton, scoreAdButton, shieldAdButton;
+    eng::GameObject PriceSpeed, PriceScore, PriceShield;
+    eng::Ref<eng::Text> priceSpeedText, priceScoreText, priceShieldText;
+    eng::Ref<eng::ParticleSystem> speedParticle, scoreParticle, shieldParticle;
     bool showTutorial = false;
     bool showingSettings = false;
     eng::GameObject levelLoadingPanel;
@@ -87,6 +102,7 @@ public:
         int mrecHides = 0;         // the medium rectangle hidden
         int bannerShows = 0;       // the banner shown
         int interstitialShows = 0;
+        int collapsibleShows = 0;  // the collapsible banner of the second ad SDK
         int winCoinUpdates = 0;    // the win multiplier shown the level's cash
         std::vector<std::string> levelEvents;  // "Start 3", "Complete 3", "Fail 3", "Revive 3", ...
     } laterCalls;
@@ -138,16 +154,74 @@ public:
     // Starts the run through the stack controller, if it can start.
     void StartRunFromControl();
 
-    // --- Boosts, menus, ads, analytics (filled in by their own work) ---------------------------
+    // --- Cash ---------------------------------------------------------------------------------
+    // Adds x (negative to spend) to the saved cash and shows the new balance on the counter.
+    // The balance stops at the ends of int instead of wrapping round.
     void UpdateCoins(int x);
+    void AnimateCash(int x) { UpdateCoins(x); }
+    // The short form of an amount: "998", "0.9k", "1.2k", "2.5M", "2.1B". Each step divides
+    // by a thousand cutting (not rounding) to one decimal; the decimal point is always '.'.
+    static std::string ScoreShow(int p_coins);
+
+    // --- Boosts --------------------------------------------------------------------------------
     void UpdateBoostButtonUI();
+    void UpdateSpeed();
+    void UpdateScore();
+    void UpdateShield();
+    void IncreaseSpeed();
+    void IncreaseScore();
+    void IncreaseShield();
+    void GetMagnetReward();
+    void GetMagnet();
+    void GetShield();
     void ShowRewardedAds(std::function<void()> onReward);
-    void ShowExitPanel();
-    void HideMRECAd();
-    void ShowRateUsPanel();
+
+    // --- Settings ------------------------------------------------------------------------------
+    void SettingButtonClicked();
+    void ShowSettings();
+    void HideSettings();
+    void ToggleHaptic();
+    void ToggleSound();
+    void ToggleMusic();
+
+    // --- Menus ---------------------------------------------------------------------------------
+    void ShowStore();
+    void HideStore();
+    void ChangeHand();
+    void HideStoreTutorial();
+    void ShowDailyRewardPanel();
     void HideDailyRewardpanel();
+    // Draws the seven days of the daily-rewards calendar on the panel.
+    void RefreshDailyRewardView();
+    // The panel's collect button: opens today's reward and says how it went.
+    void OpenDailyReward();
+    void ShowRateUsPanel();
+    void HideRateUspanel();
+    void RateNow(int rateVal);
+    eng::Routine RequestAppReview();
+    void ShowExitPanel();
+    void HideExitPanel();
+    void CloseApp();
+    void ShowUnlockPanel();
+    void ShowClaim();
+    void HideClaim();
+    void ShowReactPanel();
+    void HideReactPanel();
+    void ShowPopupPanel();
+    void HidePopupPanel();
+    void ShowWatchRewardPanel();
+
+    // --- Ad placements -------------------------------------------------------------------------
+    void ShowMRECAd();
+    void HideMRECAd();
     void ShowBannerAd();
+    void ShowCollapsibleBanner();
     void ShowInterstitialAd();
+    // Whether the collapsible banner goes with this level: the level is a multiple of the gap
+    // (a gap of 0 never, and a negative gap counts as its size).
+    static bool CollapsibleBannerLevel(int level, int gap);
+
+    // --- Boot object, win multiplier, analytics (filled in by their own work) ------------------
     void LoadGARemote();
     void ShowAppOpen();
     void StartLoadingSDKS();
@@ -158,6 +232,25 @@ public:
     GARemoteStaging gaRemote;
 
 private:
+    // The icons of one setting button: child 0 when on, child 1 when off.
+    static void SetSettingIcon(eng::Image* image, bool on);
+    void ApplySettings();
+    // One boost's face and the press that buys it.
+    struct Boost;
+    void SetBoostFace(const Boost& boost);
+    void BuyBoost(const Boost& boost);
+    enum BoostKind { kScoreBoost, kSpeedBoost, kShieldBoost };
+    static const Boost& BoostOf(BoostKind which);
+
+    // Current boost prices and whether the next press of each pays cash.
+    int speedPrice = 40, scorePrice = 40, shieldPrice = 40;
+    bool UpdateScoreWithCash = true, UpdateSpeedWithCash = true, UpdateShieldWithCash = true;
+    // Whether the run was moving when the exit panel opened: "not exited" goes back to it.
+    bool movingBeforeExit_ = false;
+    // The in-app review handles of the sequence running now.
+    bool _reviewManager = false;
+    plat::ReviewFlowInfo _playReviewInfo;
+
     // A level handed to the stack before the manager started (tools, the test track) is kept.
     bool LevelInPlace() const;
     // currentLevel + 1, saved.

@@ -1,7 +1,7 @@
-// The calls the level flow makes into work that comes later: boosts and the cash counter, the
-// menus, the ads, the boot object, the win multiplier and analytics. Each is the smallest home
-// that keeps the level flow's rules visible (LaterCalls counts what was asked for); the work
-// that builds each subsystem fills its home in.
+// The calls the level flow makes into work that comes later: the boot object, the win
+// multiplier and analytics. Each is the smallest home that keeps the level flow's rules
+// visible (LaterCalls counts what was asked for); the work that builds each subsystem fills
+// its home in.
 #include <string>
 
 #include "game/flow/GameManager.h"
@@ -10,32 +10,6 @@
 #include "game/state/GameConstants.h"
 #include "game/state/ProfileClamp.h"
 
-// Boosts and cash: the counter and the boost faces come with the boosts work.
-void GameManager::UpdateCoins(int /*x*/) {}
-void GameManager::UpdateBoostButtonUI() {}
-
-// Menus.
-void GameManager::ShowRateUsPanel() {
-    HideMRECAd();
-    rateUsPanel.SetActive(true);
-}
-
-void GameManager::HideDailyRewardpanel() {
-    button_dailyReward.SetActive(true);
-    ui_dailyRewardPanel.SetActive(false);
-}
-
-// Ads: the SDK calls come with the ads work.
-void GameManager::HideMRECAd() {
-    ++laterCalls.mrecHides;
-    button_CloseMrec.SetActive(false);
-}
-
-void GameManager::ShowBannerAd() {
-    if (!GameConstants::Instance().AdsRemoved) ++laterCalls.bannerShows;
-}
-
-void GameManager::ShowInterstitialAd() { ++laterCalls.interstitialShows; }
 void GameManager::StartShowingAppOpen() { ++laterCalls.appOpenAllowed; }
 
 // The ad-pacing thresholds from the game-analytics service's remote configuration.

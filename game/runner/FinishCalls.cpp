@@ -24,7 +24,12 @@ void Run(const std::function<void()>& hook, const char* panel, const std::functi
 void ResumeRun() { GameConstants::IsPlayerMoving = true; }
 }  // namespace
 
-void FinishCalls::UpdateCoins(int x) { GameConstants::Instance().totalCash += x; }
+// The credit is made here, at once, and the manager's cash counter is asked to show the new
+// balance: its UpdateCoins with 0 shows the total as it is.
+void FinishCalls::UpdateCoins(int x) {
+    GameConstants::Instance().totalCash += x;
+    if (GameManager* gm = GameManager::inst.Get()) gm->UpdateCoins(0);
+}
 
 void FinishCalls::ShowPopupPanel() { Run(onPopupPanel, "better-shape offer", ResumeRun); }
 void FinishCalls::ShowWatchRewardPanel() { Run(onWatchRewardPanel, "bonus-cones offer", ResumeRun); }

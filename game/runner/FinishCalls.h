@@ -10,7 +10,8 @@
 // run, the reaction popup opens the win multiplier.
 class FinishCalls {
 public:
-    // Pays x into the saved total cash at once (negative for spending).
+    // Pays x into the saved total cash at once (negative for spending) and has the gameplay
+    // manager's counter show the new balance.
     static void UpdateCoins(int x);
     static void ShowPopupPanel();
     static void ShowReactPanel();

@@ -1,8 +1,10 @@
 # Records the bot's run, replays the recording, and compares the two summaries: the same input
-# must give the same run. -DSIM=path -DFILE=recording
+# must give the same run. -DSIM=path -DFILE=recording, and -DEXTRA=arguments both runs take
+# (comma separated).
 file(REMOVE "${FILE}")
-execute_process(COMMAND ${SIM} --record ${FILE} RESULT_VARIABLE rc1 OUTPUT_VARIABLE first)
-execute_process(COMMAND ${SIM} --replay ${FILE} RESULT_VARIABLE rc2 OUTPUT_VARIABLE second ERROR_VARIABLE err)
+string(REPLACE "," ";" extra "${EXTRA}")
+execute_process(COMMAND ${SIM} --record ${FILE} ${extra} RESULT_VARIABLE rc1 OUTPUT_VARIABLE first)
+execute_process(COMMAND ${SIM} --replay ${FILE} ${extra} RESULT_VARIABLE rc2 OUTPUT_VARIABLE second ERROR_VARIABLE err)
 if(NOT rc1 STREQUAL rc2)
   message(FATAL_ERROR "the bot's run exited with ${rc1}, its replay with ${rc2}:\n${first}\n${second}${err}")
 endif()

@@ -294,11 +294,15 @@ TEST(DestroyAndReparent, TheTreeAtTheFlushDecides) {
         world.Frame(kStep);
         const int updates = t->updates, ticks = t->ticks;
 
+        const std::uint64_t freedBefore = world.FreedObjectCount();
         c.act(world, doomed, mover, outside);
         EXPECT_TRUE(mover.IsValid());  // until the flush
+        EXPECT_EQ(world.FreedObjectCount(), freedBefore);
         world.Frame(kStep);
         EXPECT_FALSE(doomed.IsValid());
         ASSERT_EQ(mover.IsValid(), c.lives);
+        // doomed and keep, and the mover with them when it stayed (a mid object moves out with it)
+        EXPECT_EQ(world.FreedObjectCount() - freedBefore, c.lives ? 2u : 3u);
         if (!c.lives) continue;
         EXPECT_EQ(t->updates, updates + 1);
         world.Frame(kStep);
@@ -355,6 +359,57 @@ TEST(DestroyAndReparent, MovedInObjectGetsNoFurtherSteps) {
     world.Frame(kStep);
     EXPECT_FALSE(mover.IsValid());
     EXPECT_EQ(*log, (CallLog{"m.OnDisable", "m.OnDestroy"}));
+}
+
+// An object made inside a tree waiting to be destroyed is doomed with it from the start. It is
+// active, so it wakes and starts, but it takes no step and its sequence runs only the stretch
+// inside Start.
+class Tally : public Cloneable<Tally, Behaviour> {
+public:
+    static constexpr const char* kTypeName = "Tally";
+    int* updates = nullptr;
+    int* ticks = nullptr;
+    void Start() override { StartCoroutine(Count()); }
+    void Update() override { ++*updates; }
+    Routine Count() {
+        for (;;) {
+            ++*ticks;
+            co_await NextFrame();
+        }
+    }
+};
+
+TEST(DestroyAndReparent, ObjectMadeInsideADoomedTreeGoesWithIt) {
+    struct Case {
+        const char* what;
+        std::function<GameObject(World&, GameObject doomedChild, GameObject templ)> make;
+    };
+    const Case cases[] = {
+        {"created", [](World& w, GameObject d, GameObject t) {
+             GameObject made = w.CreateObject("made", d);
+             made.AddComponent<Tally>(*t.GetComponent<Tally>());
+             return made;
+         }},
+        {"copied from a template", [](World& w, GameObject d, GameObject t) { return w.Instantiate(t, d); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        World world;
+        int updates = 0, ticks = 0;
+        GameObject templ = world.CreateObjectIn(kTemplateScene, "template");
+        auto* proto = templ.AddComponent<Tally>();
+        proto->updates = &updates;
+        proto->ticks = &ticks;
+        GameObject doomed = world.CreateObject("doomed");
+        GameObject under = world.CreateObject("under", doomed);
+        world.Destroy(doomed);
+        GameObject made = c.make(world, under, templ);
+        world.Frame(kStep);
+        EXPECT_FALSE(made.IsValid());
+        EXPECT_EQ(updates, 0);
+        EXPECT_EQ(ticks, 1);
+        EXPECT_EQ(world.Sequences().RunningCount(), 0u);
+    }
 }
 
 }  // namespace

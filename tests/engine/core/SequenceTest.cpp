@@ -421,3 +421,200 @@ TEST(SequenceStops, GapsLeftByStopsKeepStartOrderAndHandles) {
 
 }  // namespace
 }  // namespace eng::test
+
+namespace eng::test {
+namespace {
+
+// Four runs, one of each kind of wait, each counting its resumes: every frame resumes each once.
+class Counter : public Cloneable<Counter, Behaviour> {
+public:
+    static constexpr const char* kTypeName = "Counter";
+    int* resumes = nullptr;  // outlives the behaviour
+    void StartAll() {
+        StartCoroutine(EachFrame());
+        StartCoroutine(EachWait());
+        StartCoroutine(EachEnd());
+        StartCoroutine(EachTest());
+    }
+    Routine EachFrame() {
+        for (;;) {
+            co_await NextFrame();
+            ++*resumes;
+        }
+    }
+    Routine EachWait() {
+        for (;;) {
+            co_await Wait(0);
+            ++*resumes;
+        }
+    }
+    Routine EachEnd() {
+        for (;;) {
+            co_await EndOfFrame();
+            ++*resumes;
+        }
+    }
+    Routine EachTest() {
+        for (;;) {
+            co_await WaitUntil{[] { return true; }};
+            ++*resumes;
+        }
+    }
+};
+
+// Destroy is deferred: from the request to the flush, the runs of the behaviours concerned are
+// held (not resumed, not ended); the tree at the flush decides whether they end or go on.
+TEST(SequencesAndDestroy, AreHeldFromTheRequestAndTheTreeAtTheFlushDecides) {
+    struct Case {
+        const char* what;
+        bool startsUnderDoomed;
+        std::function<void(World&, GameObject doomed, GameObject mover, GameObject outside, Counter* a)> act;
+        bool aGoesOn, bGoesOn, moverLives;
+    };
+    const Case cases[] = {
+        {"its object asked for", false,
+         [](World& w, GameObject, GameObject m, GameObject, Counter*) { w.Destroy(m); }, false, false, false},
+        {"one behaviour asked for: the other goes on", false,
+         [](World& w, GameObject, GameObject, GameObject, Counter* a) { w.DestroyComponent(a); },
+         false, true, true},
+        {"parent asked for, then moved out", true,
+         [](World& w, GameObject d, GameObject m, GameObject o, Counter*) { w.Destroy(d); m.SetParent(o); },
+         true, true, true},
+        {"parent asked for, then detached", true,
+         [](World& w, GameObject d, GameObject m, GameObject, Counter*) { w.Destroy(d); m.SetParent({}); },
+         true, true, true},
+        {"parent asked for, moved out and back in", true,
+         [](World& w, GameObject d, GameObject m, GameObject o, Counter*) {
+             w.Destroy(d);
+             m.SetParent(o);
+             m.SetParent(d);
+         }, false, false, false},
+        {"moved into a doomed tree", false,
+         [](World& w, GameObject d, GameObject m, GameObject, Counter*) { w.Destroy(d); m.SetParent(d); },
+         false, false, false},
+        {"asked for itself, then moved out", true,
+         [](World& w, GameObject d, GameObject m, GameObject o, Counter*) {
+             w.Destroy(m);
+             w.Destroy(d);
+             m.SetParent(o);
+         }, false, false, false},
+        {"one behaviour asked for, then its object moved out of a doomed parent", true,
+         [](World& w, GameObject d, GameObject m, GameObject o, Counter* a) {
+             w.DestroyComponent(a);
+             w.Destroy(d);
+             m.SetParent(o);
+         }, false, true, true},
+        {"asked for, then more runs started: each runs its first stretch only", false,
+         [](World& w, GameObject, GameObject m, GameObject, Counter* a) {
+             w.Destroy(m);
+             a->StartAll();
+         }, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        World world;
+        GameObject doomed = world.CreateObject("doomed");
+        GameObject outside = world.CreateObject("outside");
+        GameObject mover = world.CreateObject("mover", c.startsUnderDoomed ? doomed : outside);
+        int aResumes = 0, bResumes = 0;
+        auto* a = mover.AddComponent<Counter>();
+        auto* b = mover.AddComponent<Counter>();
+        a->resumes = &aResumes;
+        b->resumes = &bResumes;
+        a->StartAll();
+        b->StartAll();
+        world.Frame(kStep);
+        ASSERT_EQ(aResumes + bResumes, 8);
+
+        c.act(world, doomed, mover, outside, a);
+        aResumes = bResumes = 0;
+        world.Frame(kStep);  // held runs take no turn; the flush ends those of the destroyed
+        EXPECT_EQ(aResumes, c.aGoesOn ? 4 : 0);
+        EXPECT_EQ(bResumes, c.bGoesOn ? 4 : 0);
+        ASSERT_EQ(mover.IsValid(), c.moverLives);
+        EXPECT_EQ(world.Sequences().RunningCount(), (c.aGoesOn ? 4u : 0u) + (c.bGoesOn ? 4u : 0u));
+        world.Frame(kStep);
+        EXPECT_EQ(aResumes, c.aGoesOn ? 8 : 0);
+        EXPECT_EQ(bResumes, c.bGoesOn ? 8 : 0);
+    }
+}
+
+// A run ends before its behaviour is freed, whoever started it and when; and a behaviour made
+// later in the same slots starts with no runs of its own and is never reached by the old ones.
+class StartsOnDestroy : public Cloneable<StartsOnDestroy, Behaviour> {
+public:
+    static constexpr const char* kTypeName = "StartsOnDestroy";
+    bool* freed = nullptr;
+    void OnDestroy() override { StartCoroutine(Linger(Probe(freed))); }
+    Routine Linger(Probe p) {
+        for (;;) co_await NextFrame();
+        (void)p;
+    }
+};
+
+TEST(SequencesAndDestroy, EndBeforeTheirBehaviourIsFreedAndNeverReachItsSuccessor) {
+    World world;
+    GameObject first = world.CreateObject("first");
+    int oldResumes = 0, freshResumes = 0;
+    auto* old = first.AddComponent<Counter>();
+    old->resumes = &oldResumes;
+    old->StartAll();
+    bool freed = false;
+    first.AddComponent<StartsOnDestroy>()->freed = &freed;
+    const ObjectId firstId = first.Id();
+    world.Frame(kStep);
+    world.Destroy(first);
+    world.Frame(kStep);
+    EXPECT_TRUE(freed);  // the run its OnDestroy started ended with it
+    EXPECT_EQ(world.Sequences().RunningCount(), 0u);
+
+    GameObject next = world.CreateObject("next");
+    ASSERT_EQ(next.Id().index, firstId.index);  // the freed slots are taken again
+    auto* fresh = next.AddComponent<Counter>();
+    fresh->resumes = &freshResumes;
+    EXPECT_EQ(world.Sequences().RunningCount(*fresh), 0u);
+    fresh->StartAll();
+    oldResumes = 0;
+    world.Frame(kStep);
+    world.Frame(kStep);
+    EXPECT_EQ(freshResumes, 8);
+    EXPECT_EQ(oldResumes, 0);
+    EXPECT_EQ(world.Sequences().RunningCount(), 4u);
+}
+
+}  // namespace
+}  // namespace eng::test
+
+namespace eng::test {
+namespace {
+
+class Wrecker : public Cloneable<Wrecker, Behaviour> {
+public:
+    static constexpr const char* kTypeName = "Wrecker";
+    Routine DestroyAtEndOfFrame(GameObject victim) {
+        co_await EndOfFrame();
+        GetWorld().Destroy(victim);
+    }
+};
+
+// The end-of-frame pass comes after the flush: a destroy asked for in it holds the victim's
+// runs still to come in that pass, and the next frame's flush ends them.
+TEST(SequencesAndDestroy, ADestroyAskedForAtTheEndOfTheFrameHoldsTheRunsStillToCome) {
+    World world;
+    GameObject victim = world.CreateObject("victim");
+    auto* wrecker = world.CreateObject("wrecker").AddComponent<Wrecker>();
+    auto* counter = victim.AddComponent<Counter>();
+    int resumes = 0;
+    counter->resumes = &resumes;
+    wrecker->StartCoroutine(wrecker->DestroyAtEndOfFrame(victim));
+    counter->StartAll();
+    world.Frame(kStep);
+    EXPECT_EQ(resumes, 3);  // all but the end-of-frame run, which came after the destroy
+    world.Frame(kStep);
+    EXPECT_EQ(resumes, 3);
+    EXPECT_FALSE(victim.IsValid());
+    EXPECT_EQ(world.Sequences().RunningCount(), 0u);
+}
+
+}  // namespace
+}  // namespace eng::test

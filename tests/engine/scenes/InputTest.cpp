@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <functional>
 #include <limits>
 #include <string>
@@ -158,7 +159,7 @@ protected:
     void WriteFile(const std::string& text) { std::ofstream(path) << text; }
     fs::path path = fs::temp_directory_path() /
                     ("glz_input_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-                     ".jsonl");
+                     "_" + std::to_string(std::random_device{}()) + ".jsonl");  // unique when suites run side by side
 };
 
 TEST_F(InputFileTest, ARecordingReplaysFrameForFrame) {

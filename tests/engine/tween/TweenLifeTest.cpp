@@ -65,6 +65,51 @@ TEST_F(TweenLifeTest, DestroyedTargetStopsItsTweensSilently) {
     EXPECT_EQ(tweens.ActiveCount(), 0u);
 }
 
+// Destroy is deferred: the tweens run in the frame it is asked for. Once the flush frees the
+// target they write nothing more, even to a new object that takes the freed object's place.
+TEST_F(TweenLifeTest, ANewObjectInAFreedTargetsPlaceIsNeverTouchedByItsTweens) {
+    float fill = 0;
+    int sets = 0;
+    tweens.Move(box, {10, 0, 0}, 1.0f).OnComplete(Record("move"));
+    auto set = [&](float v) {
+        fill = v;
+        ++sets;
+    };
+    tweens.To(box, [&] { return fill; }, set, 1.0f, 1.0f).OnComplete(Record("fill"));
+    Frames(2);
+    world.Destroy(box);
+    Frames(1);
+    EXPECT_EQ(sets, 3);
+    GameObject next = world.CreateObject("next");
+    ASSERT_EQ(next.Id().index, box.Id().index);
+    RunPast(1.0f);
+    EXPECT_EQ(next.Position(), Vec3{});
+    EXPECT_FALSE(tweens.IsTweening(next));
+    EXPECT_EQ(sets, 3);
+    EXPECT_EQ(tweens.ActiveCount(), 0u);
+    EXPECT_TRUE(calls.empty());
+}
+
+// Game code called by the update (here a completion) may free objects at once: the tweens
+// of those objects still to come in that update are not stepped.
+TEST_F(TweenLifeTest, ATargetFreedDuringTheUpdateGetsNoWriteLaterInIt) {
+    SceneHandle level = world.NewScene(1, "Level");
+    GameObject panel = world.CreateObjectIn(level, "panel");
+    float fill = 0;
+    int sets = 0;
+    tweens.Move(box, {1, 0, 0}, 0.1f).OnComplete([&] { world.UnloadScene(level); });
+    tweens.To(panel, [&] { return fill; }, [&](float v) {
+        fill = v;
+        ++sets;
+    }, 1.0f, 1.0f);
+    Frames(4);
+    EXPECT_EQ(sets, 4);
+    Frames(1);  // the move completes and unloads the panel's scene before the fill's turn
+    EXPECT_FALSE(panel.IsValid());
+    EXPECT_EQ(sets, 4);
+    EXPECT_EQ(tweens.ActiveCount(), 0u);
+}
+
 TEST_F(TweenLifeTest, CompletionsRunOnceInStartOrder) {
     GameObject a = world.CreateObject("a"), b = world.CreateObject("b");
     tweens.Move(b, {1, 0, 0}, 0.1f).OnComplete(Record("b move"));

@@ -218,7 +218,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, BetterShapeOffer,
 
 struct ReactionCase {
     const char* name;
-    void (SnakeController::*react)();
+    void (*react)(SnakeController&);  // a plain function: gcc -O1 with the sanitizers misreads member pointers here
     int particleChild;
 };
 void PrintTo(const ReactionCase& c, std::ostream* os) { *os << c.name; }
@@ -227,7 +227,7 @@ class Reactions : public FinishScene, public ::testing::WithParamInterface<React
 
 TEST_P(Reactions, PlayAndOpenTheWinMultiplierFiveSecondsLater) {
     Load();
-    (snake->*GetParam().react)();
+    GetParam().react(*snake);
     EXPECT_TRUE(AnimatorOf(Body())->GetBool(GetParam().name));
     EXPECT_TRUE(Body().Child(GetParam().particleChild).GetComponent<eng::ParticleSystem>()->isPlaying());
     RunFor(4.9f);
@@ -237,8 +237,8 @@ TEST_P(Reactions, PlayAndOpenTheWinMultiplierFiveSecondsLater) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Both, Reactions,
-                         ::testing::Values(ReactionCase{"Dance", &SnakeController::Dance, 3},
-                                           ReactionCase{"Happy", &SnakeController::Happy, 2}),
+                         ::testing::Values(ReactionCase{"Dance", [](SnakeController& s) { s.Dance(); }, 3},
+                                           ReactionCase{"Happy", [](SnakeController& s) { s.Happy(); }, 2}),
                          [](const auto& p) { return std::string(p.param.name); });
 
 }  // namespace

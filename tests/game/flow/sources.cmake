@@ -6,4 +6,9 @@ list(APPEND GLZ_GAME_TESTS
   tests/game/flow/LevelEndTest.cpp
   tests/game/flow/StartScreenTest.cpp
   tests/game/flow/LevelDataTest.cpp
+  tests/game/flow/CashTest.cpp
+  tests/game/flow/BoostsTest.cpp
+  tests/game/flow/SettingsTest.cpp
+  tests/game/flow/MenusTest.cpp
+  tests/game/flow/MenuAnalyticsTest.cpp
 )

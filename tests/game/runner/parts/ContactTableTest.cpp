@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/monetization/MaxAdsManager.h"
+#include "tests/game/monetization/ads/HeldAds.h"
 #include "tests/game/runner/parts/GateKit.h"
 
 namespace {
@@ -211,7 +212,7 @@ TEST(ContactTableTest, MagnetWithAReadyAdWaitsForTheReward) {
     for (bool max : {true, false}) {
         SCOPED_TRACE(max ? "max ad" : "admob ad");
         PartsScene s;
-        (max ? GameConstants::isMaxRewardedAdReady : GameConstants::isAdmobRewardedAdReady) = true;
+        adtest::HoldRewardedAd(max);  // an ad that really shows, and stays until answered
         GameConstants::revive = true;
         GameConstants::IsPlayerMoving = true;
         Part p = s.MakePart();

@@ -1,0 +1,129 @@
+#pragma once
+// Levels one after another through the game's own lifecycle, headless: the gameplay scene
+// plays the profile's level, the bot (or a recording) starts each run with the first drag on
+// the start screen and steers it, and the screens after a run are answered by tapping their
+// buttons, as a player would: "NEXT" on the win screen (the level-end step has already raised
+// and saved the level), "RETRY" on the fail panel. The bot never taps "REVIVE": there are no
+// ads to watch yet, so a revive would only bring the fail panel back.
+//
+// The session watches the game from outside and never changes it; it only puts fingers on
+// the screen, and only when the bot plays (a replay holds its own taps).
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "apps/glazumo-sim/RunWatch.h"
+#include "apps/glazumo-sim/SimBot.h"
+#include "content/scenes/GameScenes.h"
+#include "engine/math/Vec2.h"
+#include "engine/scene/Ref.h"
+
+namespace eng {
+class InputPlayer;
+class InputRecorder;
+class World;
+}  // namespace eng
+class GameManager;
+
+namespace glz {
+
+struct SimOptions;
+
+// One try at a level.
+struct LevelTry {
+    int level = 0;              // the level number played
+    int templateIndex = -1;     // the template the manager chose
+    std::string templateName;   // the level's name
+    bool won = false;
+    int cash = 0;               // the run cash when the level was won or lost
+    int stackAtFinish = 0;      // parts in the stack as the run reached the end line or the truck
+    float seconds = 0;          // game time from the level placed to its end
+    std::string endText;        // how a failed run ended
+};
+
+enum class SessionEnd {
+    Playing,
+    Done,        // the levels asked for were won, and the next one is in place
+    GaveUp,      // a level failed every try
+    Stuck,       // a run or a hand-over to the next scene did not end in time
+};
+
+class LevelSession {
+public:
+    struct Settings {
+        int levels = 1;               // levels to win
+        bool botPlays = true;         // false: a recording gives the input
+        int triesPerLevel = 3;
+        float runSeconds = 300;       // game time one try may take before the session stops
+        float handOverSeconds = 20;   // game time from a tap to the next level placed
+    };
+
+    LevelSession(eng::World& world, Settings settings);
+    ~LevelSession();
+
+    // Puts the bot's or the taps' input in; call in a frame-start hook, after the input's
+    // BeginFrame and before anything records it.
+    void Drive();
+    // Reads the frame just run; call after each frame.
+    void Sample();
+
+    SessionEnd End() const { return end_; }
+    const std::vector<LevelTry>& Tries() const { return tries_; }
+    int Won() const;
+    // Why the session stopped, when it is not Done or Playing.
+    const std::string& Problem() const { return problem_; }
+    // The watch of the try in play, if any (for the trace).
+    const RunWatch* Watch() const { return watch_.get(); }
+    // Tries begun so far, and whether one is in play (its watch is Watch()).
+    int TriesBegun() const { return begun_; }
+    bool InPlay() const { return phase_ == Phase::Playing; }
+    const LevelTry& Current() const { return current_; }
+
+private:
+    enum class Phase { WaitingForLevel, Playing, Answering };
+
+    void BeginTry(GameManager& gm);
+    void SamplePlay(GameManager& gm);
+    void EndTry(bool won);
+    void Tap();
+    bool AimAt(const char* controlName, eng::Vec2& screenPoint) const;
+
+    eng::World& world_;
+    Settings s_;
+    Phase phase_ = Phase::WaitingForLevel;
+    SessionEnd end_ = SessionEnd::Playing;
+    std::string problem_;
+    eng::Ref<GameManager> manager_;  // the manager of the try in play
+    std::unique_ptr<SimBot> bot_;
+    std::unique_ptr<RunWatch> watch_;
+    LevelTry current_;
+    std::vector<LevelTry> tries_;
+    bool finishSeen_ = false;
+    float tryStart_ = 0;
+    float waitStart_ = 0;
+    int failsInARow_ = 0;
+    int begun_ = 0;
+    // Answering: the control to tap and the frames of the tap (lift, down, up).
+    const char* control_ = nullptr;
+    int tapStep_ = 0;
+};
+
+// The block after a session: the line naming the input, then "summary", a line per try and
+// the totals, which depend only on the session and its seed.
+void PrintLevelSummary(std::FILE* out, const LevelSession& session, const eng::World& world, int frames,
+                       const std::string& inputName, const std::string& profileName, unsigned long long seed);
+
+// Puts a session on the world as the simulator runs it: the game's scenes registered (with
+// `scenes`), each frame's input from the session (or from `replay` when given) with `recorder`
+// (when given) writing it down, and the gameplay scene asked for.
+void StartLevelSession(eng::World& world, LevelSession& session, eng::InputPlayer* replay,
+                       eng::InputRecorder* recorder, const content::GameScenesSettings& scenes = {});
+// One frame of a session: the frame, the level file reads finished, the sample.
+void LevelSessionFrame(eng::World& world, LevelSession& session);
+
+// The whole --levels program: the profile, the world, the session, the summary. Returns the
+// exit status. The replay and the recorder are open when the options ask for them.
+int PlayLevels(const SimOptions& options, eng::InputPlayer& replay, eng::InputRecorder& recorder);
+
+}  // namespace glz

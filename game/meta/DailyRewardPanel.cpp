@@ -1,0 +1,5 @@
+#include "game/meta/DailyRewardPanel.h"
+
+#include "game/meta/MetaCalls.h"
+
+void DailyRewardPanel::OnEnable() { MetaCalls::OpenDailyReward(); }
