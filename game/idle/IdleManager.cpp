@@ -8,9 +8,9 @@
 #include "engine/scene/World.h"
 #include "engine/scenes/SceneManager.h"
 #include "game/idle/CharacterMovement.h"
-#include "game/idle/IdleAds.h"
 #include "game/idle/ItemIdle.h"
 #include "game/monetization/AnalyticsEvents.h"
+#include "game/monetization/MaxAdsManager.h"
 #include "game/state/GameConstants.h"
 #include "game/state/ProfileClamp.h"
 #include "game/state/SaveDataProgress.h"
@@ -111,7 +111,8 @@ void IdleManager::ExitIdle() {
     AnalyticsEvents::IdleEnded();
     const GameConstants& p = GameConstants::Instance();
     const int level = ProfileClamp::Level("currentLevel", p.currentLevel);
-    if (level >= ProfileClamp::Count("metaAdAfterLevel", p.metaAdAfterLevel) + 1) IdleAds::ShowInterstitialAd();
+    if (level >= ProfileClamp::Count("metaAdAfterLevel", p.metaAdAfterLevel) + 1)
+        if (MaxAdsManager* ads = MaxAdsManager::Instance()) ads->ShowInterstitialAd();
     if (loadOperation && !loadOperation.HasError()) loadOperation.SetAllowSceneActivation(true);
     else GetWorld().Scenes().LoadScene(kRestartLoaderScene);  // the preload was lost: load it now
 }

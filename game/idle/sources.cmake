@@ -2,7 +2,6 @@
 # and the ad it asks for on leaving.
 list(APPEND GLZ_GAME_SOURCES
   game/idle/CharacterMovement.cpp
-  game/idle/IdleAds.cpp
   game/idle/IdleManager.cpp
   game/idle/ItemIdle.cpp
 )

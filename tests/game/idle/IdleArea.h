@@ -20,7 +20,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/idle/CharacterMovement.h"
-#include "game/idle/IdleAds.h"
 #include "game/idle/IdleManager.h"
 #include "game/idle/ItemIdle.h"
 #include "game/monetization/MaxAdsManager.h"
@@ -44,7 +43,6 @@ protected:
     eng::MemoryPreferenceStore store;
     plat::HeadlessDevice device;
     int loaderBuilds = 0;
-    int interstitials = 0;
     std::optional<eng::Vec2> finger;
     bool fingerWasDown = false;
 
@@ -55,7 +53,6 @@ protected:
         eng::PlayerPrefs::SetStore(&store);
         device.SetScreenSize(540, 960);
         plat::Services::SetDevice(&device);
-        IdleAds::SetInterstitialShow([this] { ++interstitials; });
         world.Scenes().Register(IdleManager::kRestartLoaderScene, "Restart", [this](eng::World& w) {
             ++loaderBuilds;
             w.CreateObject("RestartLoader");
@@ -65,7 +62,6 @@ protected:
         SaveDataProgress::LoadData();
     }
     ~IdleArea() override {
-        IdleAds::SetInterstitialShow(nullptr);
         content::ResetProcessState();
         SaveDataProgress::ResetForTests();
         IdleManager::Instance = nullptr;

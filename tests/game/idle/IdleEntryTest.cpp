@@ -150,31 +150,31 @@ TEST_F(IdleArea, TheRestartLoaderIsPreloadedAndBuiltOnlyOnLeaving) {
     EXPECT_EQ(world.Scenes().ActiveSceneBuildIndex(), IdleManager::kRestartLoaderScene);
 }
 
-// From level metaAdAfterLevel + 1 on, leaving shows an interstitial; the exit zone and the
-// button both leave, and reaching both before the loader takes over leaves once.
+// From level metaAdAfterLevel + 1 on, leaving asks the ad manager for an interstitial (which
+// holds the app-open ad back, shown or not); the exit zone and the button both leave.
 TEST_F(IdleArea, LeavingShowsAnInterstitialFromTheLevelAfterTheThreshold) {
     struct Case {
         int level, threshold;
         bool walk, press;
-        int ads;
+        bool ad;
     };
     const Case cases[] = {
-        {3, 3, true, false, 0},        {4, 3, true, false, 1},     {4, 3, false, true, 1},
-        {4, 3, true, true, 1},         {1, 0, true, false, 1},     {1, -4, false, true, 1},
-        {INT_MAX, INT_MAX, true, false, 0}, {2, 5, false, true, 0},
+        {3, 3, true, false, false},          {4, 3, true, false, true},  {4, 3, false, true, true},
+        {4, 3, true, true, true},            {1, 0, true, false, true},  {1, -4, false, true, true},
+        {INT_MAX, INT_MAX, true, false, false}, {2, 5, false, true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "level " << c.level << " threshold " << c.threshold);
-        interstitials = 0;
         const int builds = loaderBuilds;
         Profile().currentLevel = c.level;
         Profile().metaAdAfterLevel = c.threshold;
         Visit();
         RunFor(5.1f);
+        GameConstants::canShowAppOpen = true;
         if (c.walk) Character().SetPosition(Manager()->gameObject().Position());
         if (c.press) Manager()->exitBtn.GetComponent<eng::Button>()->Press();
         Frames(3);
-        EXPECT_EQ(interstitials, c.ads);
+        EXPECT_EQ(!GameConstants::canShowAppOpen, c.ad);
         EXPECT_EQ(loaderBuilds, builds + 1);
         EXPECT_EQ(world.Scenes().ActiveSceneBuildIndex(), IdleManager::kRestartLoaderScene);
     }
