@@ -2,6 +2,7 @@
 
 #include "content/palette/Palette.h"
 #include "content/prefabs/Build.h"
+#include "content/scenes/TapToPress.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -57,6 +58,7 @@ IdleScreen BuildIdleScreen(eng::World& world) {
     s.ui = world.CreateObject("UI");
     s.ui.AddComponent<eng::Canvas>();
     s.ui.AddComponent<eng::RectTransform>()->SetSizeDelta({1080, 1920});
+    s.ui.AddComponent<TapToPress>();  // taps press the exit button
 
     eng::GameObject coins = Child(world, s.ui, "Coins");
     Rect(coins, {360, 110}, {0.5f, 1}, {0, -110});

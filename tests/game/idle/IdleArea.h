@@ -45,6 +45,7 @@ protected:
     int loaderBuilds = 0;
     std::optional<eng::Vec2> finger;
     bool fingerWasDown = false;
+    eng::Vec2 lastFinger;  // where a lifted finger comes up
 
     IdleArea() {
         content::ResetProcessState();
@@ -131,7 +132,8 @@ protected:
     void FeedFinger() {
         eng::InputState& in = world.Input();
         if (finger) in.SetTouch(0, *finger, fingerWasDown ? eng::TouchPhase::Moved : eng::TouchPhase::Began);
-        else if (fingerWasDown) in.SetTouch(0, {0, 0}, eng::TouchPhase::Ended);
+        else if (fingerWasDown) in.SetTouch(0, lastFinger, eng::TouchPhase::Ended);
+        if (finger) lastFinger = *finger;
         fingerWasDown = finger.has_value();
     }
 };

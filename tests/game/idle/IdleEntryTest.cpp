@@ -150,6 +150,22 @@ TEST_F(IdleArea, TheRestartLoaderIsPreloadedAndBuiltOnlyOnLeaving) {
     EXPECT_EQ(world.Scenes().ActiveSceneBuildIndex(), IdleManager::kRestartLoaderScene);
 }
 
+TEST_F(IdleArea, ATapOnTheExitButtonLeaves) {
+    Visit();
+    const eng::Vec2 button{445, 905};  // its place on the 540 x 960 screen
+    finger = button;
+    Frames(1);
+    finger.reset();
+    Frames(2);
+    EXPECT_EQ(loaderBuilds, 0) << "the button is hidden for the first five seconds";
+    RunFor(5);
+    finger = button;
+    Frames(1);
+    finger.reset();
+    Frames(2);
+    EXPECT_EQ(loaderBuilds, 1);
+}
+
 // From level metaAdAfterLevel + 1 on, leaving asks the ad manager for an interstitial (which
 // holds the app-open ad back, shown or not); the exit zone and the button both leave.
 TEST_F(IdleArea, LeavingShowsAnInterstitialFromTheLevelAfterTheThreshold) {
