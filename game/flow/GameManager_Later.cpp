@@ -7,10 +7,15 @@
 #include "game/meta/WinMultiplier.h"
 #include "game/monetization/AnalyticsEvents.h"
 #include "game/monetization/GameAnalyticsRemote.h"
+#include "game/monetization/MaxAdsManager.h"
 #include "game/state/GameConstants.h"
 #include "game/state/ProfileClamp.h"
 
-void GameManager::StartShowingAppOpen() { ++laterCalls.appOpenAllowed; }
+// App-open ads are allowed again a moment after a level load.
+void GameManager::StartShowingAppOpen() {
+    ++laterCalls.appOpenAllowed;
+    if (MaxAdsManager* max = MaxAdsManager::instance.Get()) max->StartShowingAppOpen();
+}
 
 // The ad-pacing thresholds from the game-analytics service's remote configuration.
 void GameManager::LoadGARemote() { ::LoadGARemote(gaRemote); }
