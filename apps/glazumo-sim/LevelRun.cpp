@@ -5,6 +5,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "apps/glazumo-sim/EventsCommand.h"
 #include "apps/glazumo-sim/SimOptions.h"
 #include "apps/glazumo-sim/StackTrain.h"
 #include "apps/glazumo-sim/Trace.h"
@@ -401,8 +402,13 @@ int PlayLevels(const SimOptions& options, eng::InputPlayer& replay, eng::InputRe
     eng::PlayerPrefs::UseStore(eng::OpenPreferenceStore(folder.Path()));
     SaveDataProgress::LoadData();
 
+    // The stand-in analytics and remote services keep their outbox with the profile.
+    const std::unique_ptr<plat::SimAnalyticsSetup> services =
+        MakeSimServices(folder.Path(), options.remote, options.offline);
+
     eng::World world;
     world.Rng() = eng::Random(options.seed);
+    world.AddFrameStartHook([&services] { services->DispatchCompletions(); });
     const bool replaying = !options.replay.empty();
     LevelSession::Settings settings;
     settings.levels = options.levels;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "apps/glazumo-sim/EventsCommand.h"
 #include "apps/glazumo-sim/LevelRun.h"
 #include "apps/glazumo-sim/RunWatch.h"
 #include "apps/glazumo-sim/SimBot.h"
@@ -91,6 +92,7 @@ int ExitCode(glz::RunEnd end, bool framesGiven) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc >= 2 && std::string(argv[1]) == "events") return glz::RunEventsCommand(argc, argv);
     glz::SimOptions options = glz::ParseSimOptions(argc, argv);
     if (!options.error.empty()) {
         std::fprintf(stderr, "glazumo-sim: %s\n", options.error.c_str());
