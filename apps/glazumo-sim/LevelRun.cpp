@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "apps/glazumo-sim/EventsCommand.h"
+#include "apps/glazumo-sim/SimAds.h"
 #include "apps/glazumo-sim/SimOptions.h"
 #include "apps/glazumo-sim/StackTrain.h"
 #include "apps/glazumo-sim/Trace.h"
@@ -393,7 +394,7 @@ void LevelSessionFrame(eng::World& world, LevelSession& session) {
     session.Sample();
 }
 
-int PlayLevels(const SimOptions& options, eng::InputPlayer& replay, eng::InputRecorder& recorder) {
+int PlayLevels(const SimOptions& options, eng::InputPlayer& replay, eng::InputRecorder& recorder, SimAds& ads) {
     ProfileFolder folder(options.profile);
     if (!folder.Ok()) {
         std::fprintf(stderr, "glazumo-sim: cannot make a temporary folder for the profile; pass --profile DIR\n");
@@ -415,6 +416,7 @@ int PlayLevels(const SimOptions& options, eng::InputPlayer& replay, eng::InputRe
     settings.botPlays = !replaying;
     LevelSession session(world, settings);
     StartLevelSession(world, session, replaying ? &replay : nullptr, recorder.IsOpen() ? &recorder : nullptr);
+    ads.Start(world);
 
     LevelTrace trace;
     int frames = 0;
@@ -426,6 +428,7 @@ int PlayLevels(const SimOptions& options, eng::InputPlayer& replay, eng::InputRe
     recorder.Close();
     PrintLevelSummary(stdout, session, world, frames, replaying ? options.replay : std::string("the bot"),
                       folder.Name(), options.seed);
+    ads.Print();
     return ExitCode(session.End(), options.FramesGiven());
 }
 

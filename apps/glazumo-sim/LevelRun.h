@@ -29,6 +29,7 @@ class GameManager;
 
 namespace glz {
 
+struct SimAds;
 struct SimOptions;
 
 // One try at a level.
@@ -128,6 +129,6 @@ void LevelSessionFrame(eng::World& world, LevelSession& session);
 
 // The whole --levels program: the profile, the world, the session, the summary. Returns the
 // exit status. The replay and the recorder are open when the options ask for them.
-int PlayLevels(const SimOptions& options, eng::InputPlayer& replay, eng::InputRecorder& recorder);
+int PlayLevels(const SimOptions& options, eng::InputPlayer& replay, eng::InputRecorder& recorder, SimAds& ads);
 
 }  // namespace glz

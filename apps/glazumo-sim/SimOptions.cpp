@@ -38,9 +38,6 @@ std::string ReadProfile(std::string_view value, std::string& profile) {
 std::string CheckLevelFlags(const SimOptions& o) {
     if (!o.profile.empty() && !o.PlaysLevels())
         return "--profile is the profile the levels are played from; add --levels N (the test track uses none)";
-    if (!o.ads.empty() && o.PlaysLevels())
-        return "--ads runs the test track with the stand-in ad networks; the levels are played without ads for now, "
-               "so use one or the other";
     if ((!o.remote.empty() || o.offline) && !o.PlaysLevels())
         return std::string(o.offline ? "--offline" : "--remote") +
                " sets the outside services of the levels; add --levels N (the test track uses none)";
@@ -85,7 +82,8 @@ std::string SimUsage() {
                        "  --frames N        frames of 1/60 s to run at most, 1 or more (default: until\n"
                        "                    the run ends, or 120 s of game time)\n") +
            kSeedHelp + kRecordHelp + kReplayHelp +
-           "  --ads FILE|SPEC   run with the stand-in ad networks, set by a JSON file or by\n"
+           "  --ads FILE|SPEC   run (the test track or the levels) with the stand-in ad networks,\n"
+           "                    set by a JSON file or by\n"
            "                    key=value pairs: fill, latency, loadFail, showFail, reward,\n"
            "                    watch (how long the bot watches an ad), ecpm, currency,\n"
            "                    doubleReward, seed; max. or admob. before a key sets one\n"
