@@ -5,6 +5,8 @@
 #include <string_view>
 #include <system_error>
 
+#include "apps/glazumo-sim/EventsCommand.h"
+#include "apps/glazumo-sim/SimAds.h"
 #include "apps/glazumo-sim/SimOptions.h"
 #include "apps/glazumo-sim/StackTrain.h"
 #include "apps/glazumo-sim/Trace.h"
@@ -51,9 +53,8 @@ bool LevelPlaced(const GameManager& gm) {
     return GameConstants::LevelLoaded && snake && snake->currentLevelData && GameManager::spawnedLevel;
 }
 
-// The controls the bot answers the screens after a run with.
-constexpr const char* kNext = "NextButton";    // the win screen
-constexpr const char* kRetry = "RetryButton";  // the fail panel
+// Frames after a tap before the next: the screen answers the press first.
+constexpr int kSettleFrames = 20;
 
 eng::Vec2 ScreenSize() {
     const plat::Device& device = plat::Services::GetDevice();
@@ -74,6 +75,27 @@ eng::GameObject FindByName(eng::GameObject root, std::string_view name) {
     return found;
 }
 
+// The control the bot answers the panel on top with: the popups' skips, the shape unlock's
+// claim skip over its own skip, the win multiplier's plain claim, the fail panel's retry.
+// None while no such panel is open or its control is still hidden (a skip that shows late,
+// the retry behind the revive countdown).
+eng::GameObject OpenControl(const GameManager& gm) {
+    struct Row {
+        eng::GameObject panel;
+        const char* control;
+    };
+    const Row rows[] = {{gm.ui_popupPanel, "SkipButton"},   {gm.ui_reactPanel, "SkipButton"},
+                        {gm.ui_watchAd, "SkipButton"},      {gm.ui_claimDonut, "ClaimSkip"},
+                        {gm.ui_unlockShape, "SkipButton"},  {gm.ui_winMultiplier, "NoThanksButton"},
+                        {gm.ui_levelFail, "RetryButton"}};
+    for (const Row& row : rows) {
+        if (!row.panel || !row.panel.ActiveInHierarchy()) continue;
+        const eng::GameObject control = FindByName(row.panel, row.control);
+        if (control && control.ActiveInHierarchy()) return control;
+    }
+    return {};
+}
+
 }  // namespace
 
 LevelSession::LevelSession(eng::World& world, Settings settings) : world_(world), s_(settings) {}
@@ -87,8 +109,9 @@ int LevelSession::Won() const {
 
 void LevelSession::Drive() {
     if (!s_.botPlays || end_ != SessionEnd::Playing) return;
+    if (phase_ == Phase::WaitingForLevel) return;
+    if (TapOpenPanel()) return;
     if (phase_ == Phase::Playing && bot_) bot_->Drive(world_);
-    if (phase_ == Phase::Answering) Tap();
 }
 
 void LevelSession::Sample() {
@@ -106,7 +129,7 @@ void LevelSession::Sample() {
             } else if (now - waitStart_ > s_.handOverSeconds) {
                 end_ = SessionEnd::Stuck;
                 const std::string after = tries_.empty() ? std::string("the start")
-                                          : tries_.back().won ? std::string("the tap on NEXT")
+                                          : tries_.back().won ? std::string("the screens after the won level")
                                                               : std::string("the tap on RETRY");
                 problem_ = "no level was in place " + std::to_string(static_cast<int>(s_.handOverSeconds)) +
                            " s after " + after + " (see the log above)";
@@ -121,10 +144,15 @@ void LevelSession::Sample() {
             }
             return;
         case Phase::Answering:
-            // The tap's frames run in Drive; a replay taps on its own.
-            if (!s_.botPlays || tapStep_ > 3) {
+            // The taps run in Drive (a replay taps on its own) until the scene goes.
+            if (!gm || gm != manager_.Get()) {
                 phase_ = Phase::WaitingForLevel;
                 waitStart_ = now;
+            } else if (now - answerStart_ > s_.handOverSeconds) {
+                end_ = SessionEnd::Stuck;
+                problem_ = "the screens after level " + std::to_string(current_.level) + " were still open " +
+                           std::to_string(static_cast<int>(s_.handOverSeconds)) + " s after the " +
+                           (current_.won ? "win" : "fail") + " (no control the bot could tap)";
             }
             return;
     }
@@ -184,17 +212,12 @@ void LevelSession::EndTry(bool won) {
                    " times in a row";
         return;
     }
-    control_ = won ? kNext : kRetry;
-    tapStep_ = 0;
     phase_ = Phase::Answering;
+    answerStart_ = static_cast<float>(world_.GetTime().time);
 }
 
 // The middle of the control on the screen, if a press there reaches it.
-bool LevelSession::AimAt(const char* controlName, eng::Vec2& screenPoint) const {
-    GameManager* gm = manager_.Get();
-    if (!gm) return false;
-    const eng::GameObject panel = controlName == kNext ? gm->ui_winMultiplier : gm->ui_levelFail;
-    const eng::GameObject control = FindByName(panel, controlName);
+bool LevelSession::AimAt(eng::GameObject control, eng::Vec2& screenPoint) const {
     const eng::Canvas* canvas = CanvasOf(control);
     if (!canvas) return false;
     const eng::Vec3 local = canvas->gameObject().InverseTransformPoint(control.Position());
@@ -204,22 +227,29 @@ bool LevelSession::AimAt(const char* controlName, eng::Vec2& screenPoint) const 
 }
 
 // A person's tap: the steering finger lifts, then a finger goes down on the control and up
-// again, one frame each.
-void LevelSession::Tap() {
+// again, one frame each; then a few frames for the screen to answer before the next.
+bool LevelSession::TapOpenPanel() {
     eng::InputState& input = world_.Input();
-    const int step = tapStep_++;
-    if (step == 0) {
-        if (input.TouchCount() > 0) input.SetTouch(0, input.GetTouch(0).position, eng::TouchPhase::Ended);
-        return;
+    switch (tapStep_) {
+        case 0: {
+            const GameManager* gm = manager_.Get();
+            const eng::GameObject control = gm ? OpenControl(*gm) : eng::GameObject();
+            // A control still moving in, or under another, is waited for.
+            if (!control || !AimAt(control, tapAt_)) return false;
+            if (input.TouchCount() > 0) input.SetTouch(0, input.GetTouch(0).position, eng::TouchPhase::Ended);
+            tapStep_ = 1;
+            return true;
+        }
+        case 1:
+        case 2:
+            input.SetTouch(0, tapAt_, tapStep_ == 1 ? eng::TouchPhase::Began : eng::TouchPhase::Ended);
+            settleFrames_ = kSettleFrames;
+            ++tapStep_;
+            return true;
+        default:
+            if (--settleFrames_ <= 0) tapStep_ = 0;
+            return false;
     }
-    if (step > 2) return;
-    eng::Vec2 at;
-    if (!AimAt(control_, at)) {
-        end_ = SessionEnd::Stuck;
-        problem_ = std::string("the bot found no ") + control_ + " it could tap";
-        return;
-    }
-    input.SetTouch(0, at, step == 1 ? eng::TouchPhase::Began : eng::TouchPhase::Ended);
 }
 
 // --- The summary ------------------------------------------------------------------------------
@@ -364,7 +394,7 @@ void LevelSessionFrame(eng::World& world, LevelSession& session) {
     session.Sample();
 }
 
-int PlayLevels(const SimOptions& options, eng::InputPlayer& replay, eng::InputRecorder& recorder) {
+int PlayLevels(const SimOptions& options, eng::InputPlayer& replay, eng::InputRecorder& recorder, SimAds& ads) {
     ProfileFolder folder(options.profile);
     if (!folder.Ok()) {
         std::fprintf(stderr, "glazumo-sim: cannot make a temporary folder for the profile; pass --profile DIR\n");
@@ -373,14 +403,20 @@ int PlayLevels(const SimOptions& options, eng::InputPlayer& replay, eng::InputRe
     eng::PlayerPrefs::UseStore(eng::OpenPreferenceStore(folder.Path()));
     SaveDataProgress::LoadData();
 
+    // The stand-in analytics and remote services keep their outbox with the profile.
+    const std::unique_ptr<plat::SimAnalyticsSetup> services =
+        MakeSimServices(folder.Path(), options.remote, options.offline);
+
     eng::World world;
     world.Rng() = eng::Random(options.seed);
+    world.AddFrameStartHook([&services] { services->DispatchCompletions(); });
     const bool replaying = !options.replay.empty();
     LevelSession::Settings settings;
     settings.levels = options.levels;
     settings.botPlays = !replaying;
     LevelSession session(world, settings);
     StartLevelSession(world, session, replaying ? &replay : nullptr, recorder.IsOpen() ? &recorder : nullptr);
+    ads.Start(world);
 
     LevelTrace trace;
     int frames = 0;
@@ -392,6 +428,7 @@ int PlayLevels(const SimOptions& options, eng::InputPlayer& replay, eng::InputRe
     recorder.Close();
     PrintLevelSummary(stdout, session, world, frames, replaying ? options.replay : std::string("the bot"),
                       folder.Name(), options.seed);
+    ads.Print();
     return ExitCode(session.End(), options.FramesGiven());
 }
 

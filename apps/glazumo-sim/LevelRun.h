@@ -2,9 +2,10 @@
 // Levels one after another through the game's own lifecycle, headless: the gameplay scene
 // plays the profile's level, the bot (or a recording) starts each run with the first drag on
 // the start screen and steers it, and the screens after a run are answered by tapping their
-// buttons, as a player would: "NEXT" on the win screen (the level-end step has already raised
-// and saved the level), "RETRY" on the fail panel. The bot never taps "REVIVE": there are no
-// ads to watch yet, so a revive would only bring the fail panel back.
+// buttons, as a player would who takes no offer: the skip of each popup (the better-shape
+// offer, the reaction, the bonus cones), "NO THANKS" on the win multiplier (the plain amount;
+// the level-end step has already raised and saved the level), the skip of the shape unlock
+// (or of its claim), and "RETRY" on the fail panel once its revive offer is over.
 //
 // The session watches the game from outside and never changes it; it only puts fingers on
 // the screen, and only when the bot plays (a replay holds its own taps).
@@ -28,6 +29,7 @@ class GameManager;
 
 namespace glz {
 
+struct SimAds;
 struct SimOptions;
 
 // One try at a level.
@@ -86,8 +88,9 @@ private:
     void BeginTry(GameManager& gm);
     void SamplePlay(GameManager& gm);
     void EndTry(bool won);
-    void Tap();
-    bool AimAt(const char* controlName, eng::Vec2& screenPoint) const;
+    // Taps the control of the panel on top, if one is open; true while a tap is under way.
+    bool TapOpenPanel();
+    bool AimAt(eng::GameObject control, eng::Vec2& screenPoint) const;
 
     eng::World& world_;
     Settings s_;
@@ -102,11 +105,13 @@ private:
     bool finishSeen_ = false;
     float tryStart_ = 0;
     float waitStart_ = 0;
+    float answerStart_ = 0;
     int failsInARow_ = 0;
     int begun_ = 0;
-    // Answering: the control to tap and the frames of the tap (lift, down, up).
-    const char* control_ = nullptr;
+    // A tap's frames (0 none, then lift, down, up, settling) and where it lands.
     int tapStep_ = 0;
+    int settleFrames_ = 0;
+    eng::Vec2 tapAt_;
 };
 
 // The block after a session: the line naming the input, then "summary", a line per try and
@@ -124,6 +129,6 @@ void LevelSessionFrame(eng::World& world, LevelSession& session);
 
 // The whole --levels program: the profile, the world, the session, the summary. Returns the
 // exit status. The replay and the recorder are open when the options ask for them.
-int PlayLevels(const SimOptions& options, eng::InputPlayer& replay, eng::InputRecorder& recorder);
+int PlayLevels(const SimOptions& options, eng::InputPlayer& replay, eng::InputRecorder& recorder, SimAds& ads);
 
 }  // namespace glz

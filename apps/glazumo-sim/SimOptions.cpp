@@ -10,7 +10,8 @@ namespace {
 
 bool TakesValue(std::string_view flag) {
     return flag == "--frames" || flag == "--seed" || flag == "--record" || flag == "--replay" ||
-           flag == "--screenshot" || flag == "--ads" || flag == "--levels" || flag == "--profile";
+           flag == "--screenshot" || flag == "--ads" || flag == "--levels" || flag == "--profile" ||
+           flag == "--remote";
 }
 
 // --levels N: the levels to win in one go, 1 to kMaxLevels.
@@ -37,9 +38,11 @@ std::string ReadProfile(std::string_view value, std::string& profile) {
 std::string CheckLevelFlags(const SimOptions& o) {
     if (!o.profile.empty() && !o.PlaysLevels())
         return "--profile is the profile the levels are played from; add --levels N (the test track uses none)";
-    if (!o.ads.empty() && o.PlaysLevels())
-        return "--ads runs the test track with the stand-in ad networks; the levels are played without ads for now, "
-               "so use one or the other";
+    if ((!o.remote.empty() || o.offline) && !o.PlaysLevels())
+        return std::string(o.offline ? "--offline" : "--remote") +
+               " sets the outside services of the levels; add --levels N (the test track uses none)";
+    if (!o.remote.empty() && o.offline)
+        return "--offline cuts the network, so no --remote values could arrive; use one or the other";
     return {};
 }
 
@@ -53,6 +56,7 @@ std::string TakeValue(std::string_view flag, std::string_view value, SimOptions&
     else if (flag == "--levels") error = ReadLevels(value, o.levels);
     else if (flag == "--profile") error = ReadProfile(value, o.profile);
     else if (flag == "--ads") o.ads.emplace_back(value);
+    else if (flag == "--remote") o.remote = value;
     else
         error = "the simulator draws nothing, so it takes no --screenshot; the desktop game glazumo does, with or "
                 "without a display: make run ARGS=\"--frames 600 --screenshot shot.png\"";
@@ -62,17 +66,24 @@ std::string TakeValue(std::string_view flag, std::string_view value, SimOptions&
 }  // namespace
 
 std::string SimUsage() {
-    return std::string("usage: glazumo-sim [--levels N [--profile DIR]] [--frames N] [--seed S]\n"
-                       "                  [--record FILE | --replay FILE] [--ads FILE|SPEC] [--trace] [--help]\n"
+    return std::string("usage: glazumo-sim [--levels N [--profile DIR] [--remote FILE|URL | --offline]]\n"
+                       "                  [--frames N] [--seed S] [--record FILE | --replay FILE]\n"
+                       "                  [--ads FILE|SPEC] [--trace] [--help]\n"
+                       "       glazumo-sim events --profile DIR [--json] [--service NAME]\n"
                        "  Runs the test track headless; a bot steers the player with a touch drag.\n"
                        "  --levels N        play the levels instead, from the profile's level on, until N\n"
                        "                    are won (a failed level is retried, up to 3 tries)\n"
                        "  --profile DIR     the data folder holding the profile (default: a fresh profile\n"
-                       "                    in a temporary folder, removed at exit)\n"
+                       "                    in a temporary folder, removed at exit); the stand-in analytics\n"
+                       "                    services keep what they receive there (glazumo-sim events lists it)\n"
+                       "  --remote FILE|URL remote configuration values for the levels, from a JSON file or\n"
+                       "                    an http:// or https:// address\n"
+                       "  --offline         the levels run with the network cut: every remote fetch fails\n"
                        "  --frames N        frames of 1/60 s to run at most, 1 or more (default: until\n"
                        "                    the run ends, or 120 s of game time)\n") +
            kSeedHelp + kRecordHelp + kReplayHelp +
-           "  --ads FILE|SPEC   run with the stand-in ad networks, set by a JSON file or by\n"
+           "  --ads FILE|SPEC   run (the test track or the levels) with the stand-in ad networks,\n"
+           "                    set by a JSON file or by\n"
            "                    key=value pairs: fill, latency, loadFail, showFail, reward,\n"
            "                    watch (how long the bot watches an ad), ecpm, currency,\n"
            "                    doubleReward, seed; max. or admob. before a key sets one\n"
@@ -94,6 +105,10 @@ SimOptions ParseSimOptions(int argc, const char* const* argv) {
         }
         if (arg == "--trace") {
             o.trace = true;
+            continue;
+        }
+        if (arg == "--offline") {
+            o.offline = true;
             continue;
         }
         if (!TakesValue(arg)) {

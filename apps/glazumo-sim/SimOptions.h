@@ -16,6 +16,8 @@ struct SimOptions {
     bool trace = false;       // a line per second of game time
     int levels = 0;           // levels to win, one after another from the profile's (0: the test track)
     std::string profile;      // the data folder of the profile the levels are played from
+    std::string remote;       // remote configuration values: a JSON file or an http(s) address
+    bool offline = false;     // the network is cut: every remote fetch fails
     bool help = false;
     std::string error;        // set when the command line could not be read; names the fix
 

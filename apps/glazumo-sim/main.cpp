@@ -7,8 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "apps/glazumo-sim/EventsCommand.h"
 #include "apps/glazumo-sim/LevelRun.h"
 #include "apps/glazumo-sim/RunWatch.h"
+#include "apps/glazumo-sim/SimAds.h"
 #include "apps/glazumo-sim/SimBot.h"
 #include "apps/glazumo-sim/SimOptions.h"
 #include "apps/glazumo-sim/StackTrain.h"
@@ -18,69 +20,12 @@
 #include "engine/input/InputPlayer.h"
 #include "engine/input/InputRecorder.h"
 #include "engine/scene/World.h"
-#include "game/monetization/AdmobAdsManager.h"
-#include "game/monetization/MaxAdsManager.h"
 #include "game/state/GameConstants.h"
-#include "platform/Services.h"
-#include "platform/headless/HeadlessDevice.h"
-#include "platform/sim/ads/SimAdNetworks.h"
 
 namespace {
 
 constexpr float kFrameTime = 1.0f / 60.0f;
 constexpr int kTimeLimitFrames = 120 * 60;  // 120 s of game time
-
-// The stand-in ad networks of --ads, on a device of fixed memory so every machine gives the
-// same run. The SDKs start as the boot starts them: the second one, then the mediation one.
-struct SimAds {
-    plat::HeadlessDevice device;
-    std::unique_ptr<plat::sim::SimAdNetworks> networks;
-
-    bool Set(const std::vector<std::string>& filesOrSpecs) {
-        plat::sim::AdSimSettings settings;
-        for (const std::string& fileOrSpec : filesOrSpecs) {
-            std::string error;
-            if (!plat::sim::LoadAdSettings(fileOrSpec, settings, error)) {
-                std::fprintf(stderr, "glazumo-sim: --ads: %s\n", error.c_str());
-                return false;
-            }
-        }
-        device.SetSystemMemoryMB(4096);
-        plat::Services::SetDevice(&device);
-        networks = std::make_unique<plat::sim::SimAdNetworks>(settings);
-        networks->Install();
-        return true;
-    }
-    void Start(eng::World& world) {
-        if (!networks) return;
-        world.AddFrameStartHook([this, &world] { networks->Pump(world.GetTime().unscaledTime); });
-        GameConstants::isAdmobInitialized = true;
-        if (AdmobAdsManager* second = AdmobAdsManager::Instance()) second->InitializeAdmobAds();
-        if (MaxAdsManager* max = MaxAdsManager::Instance()) max->InitializeMaxAds();
-    }
-    // An offer waiting for its ad, an ad on screen or a reward on its way holds the run: a
-    // pause then is no end.
-    bool HoldsTheRun() const {
-        if (!networks) return false;
-        if (networks->Screen().active || GameConstants::magnetAd || GameConstants::truckAd) return true;
-        AdmobAdsManager* second = AdmobAdsManager::instance.Get();
-        return second && second->IsInvoking("RewardRecieve");
-    }
-    void Print() const {
-        if (!networks) {
-            std::printf("  ads        off (--ads sets up the stand-in networks)\n");
-            return;
-        }
-        const plat::sim::AdStats& s = networks->Stats();
-        std::printf("  ads        requested %d, shown %d, rewarded %d, revenue $%.4f (%d impressions; %d of %d loads filled)\n",
-                    s.showsRequested, s.shown, s.rewarded, s.revenueUsd, s.impressions, s.loadsFilled,
-                    s.loadsRequested);
-    }
-    ~SimAds() {
-        if (networks) networks->Uninstall();
-        plat::Services::SetDevice(nullptr);
-    }
-};
 
 int ExitCode(glz::RunEnd end, bool framesGiven) {
     if (end == glz::RunEnd::EndLine) return 0;
@@ -91,6 +36,7 @@ int ExitCode(glz::RunEnd end, bool framesGiven) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc >= 2 && std::string(argv[1]) == "events") return glz::RunEventsCommand(argc, argv);
     glz::SimOptions options = glz::ParseSimOptions(argc, argv);
     if (!options.error.empty()) {
         std::fprintf(stderr, "glazumo-sim: %s\n", options.error.c_str());
@@ -113,10 +59,9 @@ int main(int argc, char** argv) {
                      options.record.c_str());
         return 2;
     }
-    if (options.PlaysLevels()) return glz::PlayLevels(options, replay, recorder);
-
-    SimAds ads;
+    glz::SimAds ads;
     if (!options.ads.empty() && !ads.Set(options.ads)) return 2;
+    if (options.PlaysLevels()) return glz::PlayLevels(options, replay, recorder, ads);
 
     eng::World world;
     world.Rng() = eng::Random(options.seed);

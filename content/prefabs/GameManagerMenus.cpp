@@ -24,7 +24,7 @@ eng::GameObject SideButton(eng::World& w, eng::GameObject ui, const char* name, 
 void BuildCoinCounter(eng::World& w, eng::GameObject ui, GameManager& gm) {
     gm.ui_coin = Widget(w, ui, "Coin", {360, 660}, {300, 100});
     Fill(gm.ui_coin, ui::kShade);
-    eng::GameObject icon = Widget(w, gm.ui_coin, "CoinIcon", {-100, 0}, {56, 56});
+    eng::GameObject icon = Widget(w, gm.ui_coin, "cashimg", {-100, 0}, {56, 56});
     icon.SetLocalRotation(eng::Quat::Euler(0, 0, 45));
     Fill(icon, ui::kGold);
     Fill(Widget(w, icon, "CoinShine", {0, 0}, {26, 26}), {1, 0.95f, 0.7f, 1});
@@ -157,14 +157,9 @@ void BuildDailyRewardPanel(eng::World& w, eng::GameObject ui, GameManager& gm) {
     TextButton(w, gm.ui_dailyRewardPanel, "CloseButton", "CLOSE", {0, -490}, {300, 90}, &gm, "HideDailyRewardpanel");
 }
 
-void BuildStorePanel(eng::World& w, eng::GameObject ui, GameManager& gm) {
-    gm.ui_Store = Dialog(w, ui, "Store", "STORE", {960, 1400});
-    TextButton(w, gm.ui_Store.Child(0), "CloseStoreButton", "CLOSE", {0, -620}, {320, 100}, &gm, "HideStore");
-}
 }  // namespace
 
 void BuildMenuDialogs(eng::World& w, eng::GameObject ui, GameManager& gm) {
-    BuildStorePanel(w, ui, gm);
     BuildSettingPanel(w, ui, gm);
     BuildDailyRewardPanel(w, ui, gm);
     BuildRateUsPanel(w, ui, gm);

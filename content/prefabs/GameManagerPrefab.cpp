@@ -2,8 +2,10 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "content/palette/Palette.h"
+#include "content/panels/MetaPanels.h"
 #include "content/prefabs/Build.h"
 #include "content/prefabs/GameManagerMenus.h"
 #include "content/prefabs/GameManagerWidgets.h"
@@ -18,6 +20,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/PanelHooks.h"
 #include "game/flow/SwipeToStart.h"
 #include "game/runner/PlayerMovement.h"
 #include "game/runner/SnakeController.h"
@@ -25,6 +28,14 @@
 namespace content {
 namespace {
 using namespace panel_ui;
+
+eng::GameObject FindChild(eng::GameObject root, std::string_view name) {
+    eng::GameObject found;
+    root.Walk([&](eng::GameObject o) {
+        if (!found && o.Name() == name) found = o;
+    });
+    return found;
+}
 
 eng::GameObject Panel(eng::World& w, eng::GameObject ui, std::string name, bool shown) {
     eng::GameObject o = w.CreateObject(std::move(name), ui);
@@ -91,29 +102,18 @@ eng::GameObject CoverPanel(eng::World& w, eng::GameObject ui, std::string name, 
     return panel;
 }
 
-eng::Button* PanelButton(eng::World& w, eng::GameObject parent, std::string name, const char* text, eng::Vec2 at) {
-    eng::GameObject o = Widget(w, parent, std::move(name), at, {520, 150});
-    eng::Image* face = Fill(o, ui::kBar);
-    face->raycastTarget = true;
-    Label(Widget(w, o, "Label", {0, 0}, {500, 120}), text, 64, ui::kSolidPanel);
-    return o.AddComponent<eng::Button>();
-}
-
-// The fail panel's two controls: revive for a rewarded ad, or play the level again.
-void BuildFailPanel(eng::World& w, eng::GameObject ui, GameManager& gm) {
-    gm.ui_levelFail = CoverPanel(w, ui, "LevelFail", "LEVEL FAILED");
-    PanelButton(w, gm.ui_levelFail, "ReviveButton", "REVIVE", {0, -20})->onClick.AddCall(&gm, "Revive");
-    PanelButton(w, gm.ui_levelFail, "RetryButton", "RETRY", {0, -220})->onClick.AddCall(&gm, "Restart");
-}
-
-// The win multiplier's video button; its child 1 is the second button the ad readiness
-// switches with it.
-void BuildWinMultiplier(eng::World& w, eng::GameObject ui, GameManager& gm) {
-    gm.ui_winMultiplier = Panel(w, ui, "WinMultiplier", false);
-    eng::GameObject video = Widget(w, gm.ui_winMultiplier, "ScoreMultiplier", {0, -300}, {520, 150});
-    gm.scoreMultiplier = video.AddComponent<eng::Button>();
-    Widget(w, video, "Label", {0, 0}, {500, 120});
-    Widget(w, video, "NoThanks", {0, -200}, {400, 100}).AddComponent<eng::Button>();
+// The screens after a level, the store and the popups: the manager opens and closes them by
+// these fields, and the win multiplier's video button is the one the level end enables.
+void AttachMetaPanels(GameManager& gm, const panels::MetaPanels& p) {
+    gm.ui_Store = p.store.root;
+    gm.ui_winMultiplier = p.win.root;
+    gm.scoreMultiplier = p.win.videoButton;
+    gm.ui_unlockShape = p.unlock.root;
+    gm.ui_claimDonut = FindChild(p.unlock.root, "ClaimPanel");
+    gm.ui_popupPanel = p.popup.root;
+    gm.ui_reactPanel = p.react.root;
+    gm.ui_watchAd = p.bonus.root;
+    gm.ui_levelFail = p.fail.root;
 }
 
 void BuildPanels(eng::World& w, eng::GameObject ui, GameManager& gm) {
@@ -127,14 +127,8 @@ void BuildPanels(eng::World& w, eng::GameObject ui, GameManager& gm) {
     gm.button_CloseMrec = Panel(w, ui, "CloseMrecButton", false);
     gm.ui_tutorialSwipe = Panel(w, ui, "TutorialSwipe", false);
     BuildSwipeHint(w, gm.ui_tutorialSwipe, "DRAG TO STEER", "collect cones, dodge the red walls");
-    BuildWinMultiplier(w, ui, gm);
-    gm.ui_unlockShape = Panel(w, ui, "UnlockShape", false);
-    gm.ui_claimDonut = Panel(w, ui, "ClaimDonut", false);
-    gm.ui_popupPanel = Panel(w, ui, "PopupPanel", false);
-    gm.ui_reactPanel = Panel(w, ui, "ReactPanel", false);
-    gm.ui_watchAd = Panel(w, ui, "WatchAd", false);
     BuildMenuDialogs(w, ui, gm);
-    BuildFailPanel(w, ui, gm);
+    AttachMetaPanels(gm, panels::BuildMetaPanels(w, ui));
     gm.ui_NoInternetPanel = CoverPanel(w, ui, "NoInternetPanel", "NO INTERNET");
     Label(Widget(w, gm.ui_NoInternetPanel, "Detail", {0, 160}, {1000, 70}), "connect to play", 48, ui::kSolidPanel,
           false);
@@ -167,6 +161,7 @@ ManagerRig BuildGameManager(eng::World& world, const PlayerRig& player, const Ga
     AssignClips(*gm, clips);
     BuildPanels(world, rig.ui, *gm);
     BuildTopBar(world, rig.ui, *gm);
+    PlugPanelCalls();
     rig.manager.SetActive(true);
     rig.gm = gm;
     return rig;

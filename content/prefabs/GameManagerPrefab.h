@@ -7,10 +7,11 @@
 // half size) with "LevelBar" (levelMenuBar, a horizontal fill), "LevelText" and the panels the
 // level flow shows and hides: the start-screen controls shown, every other panel hidden, and
 // "LevelLoading" shown until the starting part is placed. "Swipe" (the swipe hint) holds
-// "SwipeArea", the full-screen start control (SwipeToStart). "LevelFail" has the
-// "ReviveButton" and "RetryButton" (calls of Revive and Restart); "NoInternetPanel" and
-// "LevelLoading" cover the screen; the win multiplier's video button "ScoreMultiplier" has its
-// second button at child 1. The menus, boosts and dialogs are listed in GameManagerMenus.h.
+// "SwipeArea", the full-screen start control (SwipeToStart). "NoInternetPanel" and
+// "LevelLoading" cover the screen. The store, the win multiplier, the shape unlock (its
+// "ClaimPanel" is ui_claimDonut), the popups and the fail panel are the meta panels
+// (content/panels/MetaPanels.h), wired to the manager's fields and calls as the screen is
+// built. The menus, boosts and dialogs are listed in GameManagerMenus.h.
 #include "content/audio/GameClips.h"
 #include "engine/scene/GameObject.h"
 

@@ -5,7 +5,6 @@
 #include "content/levels/LevelCatalogue.h"
 #include "content/scenes/RestartLoader.h"
 #include "content/scenes/TapToPress.h"
-#include "content/scenes/WinScreen.h"
 #include "engine/scene/World.h"
 #include "engine/scenes/AssetLoader.h"
 #include "engine/scenes/SceneManager.h"
@@ -23,7 +22,6 @@ GameplayScene BuildGameplayScene(eng::World& world, const GameClips& clips) {
     GameManager& gm = *scene.manager.gm;
     gm.levelPath = kLevelPath;
     gm.totalLevels = levels::kDesignedLevels;
-    BuildWinScreen(world, gm);
     scene.manager.ui.AddComponent<TapToPress>();
     // The camera follows the player from the start screen on; the level flow sets its
     // distance and offset.

@@ -3,6 +3,7 @@
 #include "game/camera/FollowCamera.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/SoundManager.h"
+#include "game/meta/MetaCalls.h"
 #include "game/monetization/MaxAdsManager.h"
 #include "game/runner/FinishCalls.h"
 #include "game/runner/ObjectPool.h"
@@ -24,6 +25,7 @@ void ResetProcessState() {
     MaxAdsManager::instance = nullptr;
     MaxAdsManager::SetRewardedBackend(nullptr);
     FinishCalls::Reset();
+    MetaCalls::Reset();
 }
 
 }  // namespace content

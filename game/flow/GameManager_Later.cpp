@@ -1,16 +1,21 @@
-// The calls the level flow makes into work that comes later: the boot object, the win
-// multiplier and analytics. Each is the smallest home that keeps the level flow's rules
+// The calls the level flow makes into the boot object, the win multiplier and analytics. Each is the smallest home that keeps the level flow's rules
 // visible (LaterCalls counts what was asked for); the work that builds each subsystem fills
 // its home in.
 #include <string>
 
 #include "game/flow/GameManager.h"
+#include "game/meta/WinMultiplier.h"
 #include "game/monetization/AnalyticsEvents.h"
 #include "game/monetization/GameAnalyticsRemote.h"
+#include "game/monetization/MaxAdsManager.h"
 #include "game/state/GameConstants.h"
 #include "game/state/ProfileClamp.h"
 
-void GameManager::StartShowingAppOpen() { ++laterCalls.appOpenAllowed; }
+// App-open ads are allowed again a moment after a level load.
+void GameManager::StartShowingAppOpen() {
+    ++laterCalls.appOpenAllowed;
+    if (MaxAdsManager* max = MaxAdsManager::instance.Get()) max->StartShowingAppOpen();
+}
 
 // The ad-pacing thresholds from the game-analytics service's remote configuration.
 void GameManager::LoadGARemote() { ::LoadGARemote(gaRemote); }
@@ -19,8 +24,11 @@ void GameManager::LoadGARemote() { ::LoadGARemote(gaRemote); }
 void GameManager::ShowAppOpen() { ++laterCalls.appOpenShows; }
 void GameManager::StartLoadingSDKS() { ++laterCalls.sdkStarts; }
 
-// The win multiplier shows the level's cash once it exists.
-void GameManager::UpdateWinMultiplierCoins() { ++laterCalls.winCoinUpdates; }
+// The win multiplier offers the level's cash, read as the level ends.
+void GameManager::UpdateWinMultiplierCoins() {
+    ++laterCalls.winCoinUpdates;
+    if (WinMultiplier* win = ui_winMultiplier.GetComponent<WinMultiplier>()) win->UpdateCoins();
+}
 
 // The level's progression events (start, complete, fail, revive, "Star_Player"), sent to the
 // analytics services; the record keeps what was sent for the level flow's own checks.

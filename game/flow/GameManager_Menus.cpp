@@ -4,6 +4,7 @@
 
 #include "engine/ui/Text.h"
 #include "game/flow/GameManager.h"
+#include "game/meta/UnlockShape.h"
 #include "game/monetization/AnalyticsEvents.h"
 #include "game/runner/SnakeController.h"
 #include "game/state/GameConstants.h"
@@ -116,6 +117,7 @@ void GameManager::ShowUnlockPanel() {
     ui_winMultiplier.SetActive(false);
     ui_claimDonut.SetActive(false);
     ui_unlockShape.SetActive(true);
+    if (UnlockShape* unlock = ui_unlockShape.GetComponent<UnlockShape>()) unlock->SetButton();
 }
 
 void GameManager::ShowClaim() { ui_claimDonut.SetActive(true); }

@@ -13,5 +13,6 @@ list(APPEND GLZ_GAME_SOURCES
   game/flow/GameManager_Review.cpp
   game/flow/GameManager_Screen.cpp
   game/flow/GameManager_Settings.cpp
+  game/flow/PanelHooks.cpp
   game/flow/SwipeToStart.cpp
 )

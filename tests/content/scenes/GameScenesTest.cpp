@@ -1,9 +1,11 @@
 // The game's scenes as it runs them: the gameplay scene playing the designed levels, the
-// presses of its controls from the screen, and the win screen's NEXT.
+// presses of its controls from the screen, and the way on past a won level.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "content/levels/LevelCatalogue.h"
@@ -15,6 +17,7 @@
 #include "engine/scene/World.h"
 #include "engine/scenes/AssetLoader.h"
 #include "engine/scenes/SceneManager.h"
+#include "engine/ui/Canvas.h"
 #include "game/flow/GameManager.h"
 #include "game/runner/LevelData.h"
 #include "game/runner/SnakeController.h"
@@ -89,6 +92,21 @@ protected:
     static constexpr eng::Vec2 kRetry{540, 960 - 220};
     static constexpr eng::Vec2 kNext{540, 960 - 300};
     static constexpr eng::Vec2 kElsewhere{540, 1700};
+
+    static eng::GameObject Named(eng::GameObject root, std::string_view name) {
+        eng::GameObject found;
+        root.Walk([&](eng::GameObject o) {
+            if (!found && o.Name() == name) found = o;
+        });
+        return found;
+    }
+    // Where a control of the screen canvas sits on a 1080 x 1920 screen.
+    static eng::Vec2 ScreenPointOf(eng::GameObject control) {
+        eng::GameObject root = control;
+        while (root.Parent()) root = root.Parent();
+        const eng::Vec3 local = root.InverseTransformPoint(control.Position());
+        return root.GetComponent<eng::Canvas>()->CanvasToScreen({local.x, local.y}, {1080, 1920});
+    }
 
     // Frames until the restart loader was built (the retry's reload), at most `frames`.
     bool Reloaded(int frames) {
@@ -169,18 +187,32 @@ TEST_F(GameScenes, AFingerDownBeforeTheSceneWasBuiltPressesNothing) {
     EXPECT_FALSE(Reloaded(10));
 }
 
-// The win screen's NEXT takes the level's cash once and moves on through the restart loader,
-// however often it is tapped before the scene goes.
-TEST_F(GameScenes, NextOnTheWinScreenPaysTheRunCashOnceAndMovesOn) {
+// After a won level a player takes the plain amount on the win multiplier and skips the shape
+// unlock: the level's cash is paid once however often NO THANKS is tapped, and the game moves
+// on through the restart loader.
+TEST_F(GameScenes, NoThanksThenSkipPaysTheRunCashOnceAndMovesOn) {
     StartGame();
     GameManager* gm = Manager();
-    gm->ScoreMultiplier();
     SnakeController::m_cash = 57;
+    gm->ScoreMultiplier();
     const int before = GameConstants::Instance().totalCash;
+    const eng::Vec2 noThanks = ScreenPointOf(Named(gm->ui_winMultiplier, "NoThanksButton"));
     for (int tap = 0; tap < 2; ++tap) {
-        fingers.push_back({true, kNext, eng::TouchPhase::Began});
-        fingers.push_back({true, kNext, eng::TouchPhase::Ended});
+        fingers.push_back({true, noThanks, eng::TouchPhase::Began});
+        fingers.push_back({true, noThanks, eng::TouchPhase::Ended});
     }
+    for (int i = 0; i < 240 && !gm->ui_unlockShape.ActiveSelf(); ++i) Frames(1);
+    ASSERT_TRUE(gm->ui_unlockShape.ActiveSelf()) << "the shape unlock follows the multiplier";
+    EXPECT_FALSE(gm->ui_winMultiplier.ActiveSelf());
+    EXPECT_EQ(GameConstants::Instance().totalCash, before + 57);
+    const eng::GameObject skipButton = Named(gm->ui_unlockShape, "SkipButton");
+    EXPECT_FALSE(skipButton.ActiveInHierarchy()) << "the panel is set up afresh: skipping waits for the fill";
+    for (int i = 0; i < 600 && !skipButton.ActiveInHierarchy(); ++i) Frames(1);
+    EXPECT_EQ(std::count(scenesLoaded.begin(), scenesLoaded.end(), GameManager::kRestartLoaderScene), 0)
+        << "the shape unlock waits for the player";
+    const eng::Vec2 skip = ScreenPointOf(skipButton);
+    fingers.push_back({true, skip, eng::TouchPhase::Began});
+    fingers.push_back({true, skip, eng::TouchPhase::Ended});
     EXPECT_TRUE(Reloaded(10));
     EXPECT_EQ(GameConstants::Instance().totalCash, before + 57);
     EXPECT_EQ(GameConstants::Instance().currentLevel, 2);

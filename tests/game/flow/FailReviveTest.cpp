@@ -76,6 +76,11 @@ TEST_F(FailRevive, AReviveGoesOnOnlyWhenTheRewardIsEarned) {
         StartGame();
         RunIntoTheWall();
         const float failedAt = rig.player.Position().z;
+        if (!c.adReady) {
+            EXPECT_FALSE(Press("ReviveButton")) << "no revive is offered without an ad to watch";
+            EXPECT_TRUE(Press("RetryButton"));
+            continue;
+        }
 
         ASSERT_TRUE(Press("ReviveButton"));
         RunUntil([] { return GameConstants::IsPlayerMoving; }, 1.5f);

@@ -164,12 +164,25 @@ protected:
         auto* button = found.GetComponent<eng::Button>();
         return button && button->Press();
     }
+    // Presses a control of one panel (several panels have a "SkipButton").
+    static bool PressIn(eng::GameObject panel, const std::string& name) {
+        eng::GameObject found;
+        panel.Walk([&](eng::GameObject o) {
+            if (!found && o.Name() == name) found = o;
+        });
+        auto* button = found.GetComponent<eng::Button>();
+        return button && button->Press();
+    }
     std::string PlayedTemplate() const { return GameManager::spawnedLevel.Name(); }
     GameConstants& Profile() { return GameConstants::Instance(); }
     bool Shown(eng::GameObject o) const { return o.ActiveSelf(); }
     // Runs the level straight to its end line.
+    // Once the stack is eaten the reaction popup asks for a dance; a player who skips it
+    // sees the win multiplier at once.
     bool WinLevel() {
-        return RunUntil([&] { return gm->ui_winMultiplier.ActiveSelf(); }, 5);
+        const bool asked = RunUntil([&] { return gm->ui_reactPanel.ActiveSelf() || gm->ui_winMultiplier.ActiveSelf(); }, 5);
+        if (asked && gm->ui_reactPanel.ActiveSelf()) PressIn(gm->ui_reactPanel, "SkipButton");
+        return gm->ui_winMultiplier.ActiveSelf();
     }
 };
 

@@ -14,7 +14,7 @@ protected:
     }
 };
 
-TEST_F(LevelEnd, WinningRaisesTheLevelSavesItAndResetsThePlayerBehindTheWinScreen) {
+TEST_F(LevelEnd, WinningRaisesTheLevelSavesItAndResetsThePlayerBehindTheWinMultiplier) {
     StartGame();
     Drag();
     ASSERT_TRUE(WinLevel());

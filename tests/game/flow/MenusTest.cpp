@@ -168,7 +168,7 @@ TEST_F(Menus, TheStoreSwapsWithItsButtonsAndEndsTheTutorial) {
     EXPECT_FALSE(Shown(gm->button_Store));
     EXPECT_FALSE(Shown(gm->button_dailyReward));
     EXPECT_EQ(gm->laterCalls.mrecHides, hides + 1);
-    ASSERT_TRUE(Press("CloseStoreButton"));
+    ASSERT_TRUE(PressIn(gm->ui_Store, "CloseButton"));
     EXPECT_FALSE(Shown(gm->ui_Store));
     EXPECT_TRUE(Shown(gm->button_Store));
     EXPECT_TRUE(Shown(gm->button_dailyReward));

@@ -11,4 +11,6 @@ list(APPEND GLZ_GAME_TESTS
   tests/game/flow/SettingsTest.cpp
   tests/game/flow/MenusTest.cpp
   tests/game/flow/MenuAnalyticsTest.cpp
+  tests/game/flow/PanelHooksTest.cpp
+  tests/game/flow/AdPlacementsTest.cpp
 )

@@ -5,6 +5,7 @@
 
 #include "content/prefabs/UnicornPrefab.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/ui/Button.h"
 
 namespace scenario {
 namespace {
@@ -78,8 +79,15 @@ TEST_F(TrackEvents, EndLineStopsTheRunAndOpensTheWinMultiplier) {
     const float z = rig.player.Position().z;
     RunFor(0.5f);
     EXPECT_FLOAT_EQ(rig.player.Position().z, z);
-    // The character eats the stack; the reaction popup's place then opens the multiplier.
-    EXPECT_TRUE(RunUntil([&] { return gm->ui_winMultiplier.ActiveSelf(); }, 6));
+    // The character eats the stack and the reaction popup asks for a dance; skipping it
+    // opens the multiplier.
+    ASSERT_TRUE(RunUntil([&] { return gm->ui_reactPanel.ActiveSelf(); }, 6));
+    eng::GameObject skip;
+    gm->ui_reactPanel.Walk([&](eng::GameObject o) {
+        if (!skip && o.Name() == "SkipButton") skip = o;
+    });
+    ASSERT_TRUE(skip.GetComponent<eng::Button>() && skip.GetComponent<eng::Button>()->Press());
+    EXPECT_TRUE(gm->ui_winMultiplier.ActiveSelf());
 }
 
 TEST_F(TrackEvents, UnicornButtonBurstsTheUnicornIntoFourBonusParts) {

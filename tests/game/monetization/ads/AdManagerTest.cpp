@@ -129,7 +129,8 @@ TEST_F(SecondRotation, AnInterstitialSuccessGoesBackToTheFirstUnit) {
 // Every path that clears the app-open permission and every path that gives it back.
 TEST_F(AdRun, TheAppOpenPermissionFollowsEveryFullScreenAd) {
     ReadyRewarded(true, true);
-    RunFor(0.5f);
+    // The level load gives the permission back 5 s later; that moment passes first.
+    RunFor(5.5f);
     struct Step {
         const char* name;
         std::function<void()> act;
