@@ -23,6 +23,7 @@
 #include "engine/scenes/SceneManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/PressRouter.h"
+#include "game/idle/IdleManager.h"
 #include "engine/ui/Selectable.h"
 #include "game/flow/GameManager.h"
 #include "game/runner/LevelData.h"
@@ -109,7 +110,10 @@ int LevelSession::Won() const {
 
 void LevelSession::Drive() {
     if (!s_.botPlays || end_ != SessionEnd::Playing) return;
-    if (phase_ == Phase::WaitingForLevel) return;
+    if (phase_ == Phase::WaitingForLevel) {
+        TapOpenPanel();  // only the idle area's exit can be open between levels
+        return;
+    }
     if (TapOpenPanel()) return;
     if (phase_ == Phase::Playing && bot_) bot_->Drive(world_);
 }
@@ -233,7 +237,10 @@ bool LevelSession::TapOpenPanel() {
     switch (tapStep_) {
         case 0: {
             const GameManager* gm = manager_.Get();
-            const eng::GameObject control = gm ? OpenControl(*gm) : eng::GameObject();
+            eng::GameObject control = gm ? OpenControl(*gm) : eng::GameObject();
+            // Between levels the idle area may open: the bot leaves it by its exit button.
+            if (const IdleManager* idle = IdleManager::Instance.Get(); idle && idle->exitBtn.ActiveInHierarchy())
+                control = idle->exitBtn;
             // A control still moving in, or under another, is waited for.
             if (!control || !AimAt(control, tapAt_)) return false;
             if (input.TouchCount() > 0) input.SetTouch(0, input.GetTouch(0).position, eng::TouchPhase::Ended);

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "engine/scene/World.h"
+#include "game/monetization/AdAnalyticsSink.h"
 #include "game/monetization/AdmobAdsManager.h"
 #include "game/monetization/MaxAdsManager.h"
 #include "game/state/GameConstants.h"
@@ -28,6 +29,7 @@ bool SimAds::Set(const std::vector<std::string>& filesOrSpecs) {
 
 void SimAds::Start(eng::World& world) {
     if (!networks) return;
+    InstallAnalyticsSinks();  // the ads' revenue and events go on to the analytics services
     world.AddFrameStartHook([this, &world] { networks->Pump(world.GetTime().unscaledTime); });
     GameConstants::isAdmobInitialized = true;
     if (AdmobAdsManager* second = AdmobAdsManager::Instance()) second->InitializeAdmobAds();
@@ -52,7 +54,9 @@ void SimAds::Print() const {
 }
 
 SimAds::~SimAds() {
-    if (networks) networks->Uninstall();
+    if (!networks) return;
+    RemoveAnalyticsSinks();
+    networks->Uninstall();
     plat::Services::SetDevice(nullptr);
 }
 

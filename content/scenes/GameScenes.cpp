@@ -2,6 +2,7 @@
 
 #include "content/audio/SoundManagerPrefab.h"
 #include "content/camera/CameraRigPrefab.h"
+#include "content/idle/IdleScene.h"
 #include "content/levels/LevelCatalogue.h"
 #include "content/scenes/RestartLoader.h"
 #include "content/scenes/TapToPress.h"
@@ -42,6 +43,7 @@ void RegisterGameScenes(eng::World& world, const GameScenesSettings& settings) {
                     [clips](eng::World& w) { BuildGameplayScene(w, *clips); });
     scenes.Register(GameManager::kRestartLoaderScene, kRestartLoaderSceneName,
                     [](eng::World& w) { BuildRestartLoaderScene(w); });
+    RegisterIdleScene(scenes);
 }
 
 }  // namespace content

@@ -5,6 +5,7 @@
 #include "game/flow/SoundManager.h"
 #include "game/meta/MetaCalls.h"
 #include "game/monetization/MaxAdsManager.h"
+#include "game/idle/IdleManager.h"
 #include "game/runner/FinishCalls.h"
 #include "game/runner/ObjectPool.h"
 #include "game/runner/SnakeController.h"
@@ -25,6 +26,7 @@ void ResetProcessState() {
     MaxAdsManager::instance = nullptr;
     MaxAdsManager::SetRewardedBackend(nullptr);
     FinishCalls::Reset();
+    IdleManager::Instance = nullptr;
     MetaCalls::Reset();
 }
 

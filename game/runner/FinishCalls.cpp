@@ -1,5 +1,7 @@
 #include "game/runner/FinishCalls.h"
 
+#include <algorithm>
+#include <limits>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -28,8 +30,14 @@ void ResumeRun() { GameConstants::IsPlayerMoving = true; }
 // The credit is made here, at once, and the manager's cash counter is asked to show the new
 // balance: its UpdateCoins with 0 shows the total as it is.
 void FinishCalls::UpdateCoins(int x) {
-    GameConstants::Instance().totalCash += x;
-    if (GameManager* gm = GameManager::inst.Get()) gm->UpdateCoins(0);
+    if (GameManager* gm = GameManager::inst.Get()) {
+        gm->UpdateCoins(x);  // the manager's credit stops at the ends of int
+        return;
+    }
+    // No manager to credit through: the same cap, so cash never wraps round.
+    int& total = GameConstants::Instance().totalCash;
+    const long long sum = static_cast<long long>(total) + x;
+    total = static_cast<int>(std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 void FinishCalls::ShowPopupPanel() { Run(onPopupPanel, "better-shape offer", ResumeRun); }

@@ -109,14 +109,16 @@ TEST_F(LevelRuns, ThreeLevelsFromAFreshProfileEachInAFreshSceneAndTheProfileHold
     }
     EXPECT_EQ(SavedLevel(), 4);
     // A won level hands over through the restart loader; from level metaAfterLevel on (set by
-    // the remote configuration) the level end asks for the idle area, which is not built yet,
-    // and a fresh gameplay scene takes its place.
+    // the remote configuration) the level end opens the idle area first, and leaving it goes
+    // through the restart loader too.
     const int meta = GameConstants::Instance().metaAfterLevel;
     ASSERT_LE(meta, 3) << "these levels reach the idle area's hand-over";
     const int play = GameManager::kGameplayScene, loader = GameManager::kRestartLoaderScene;
+    const int idle = GameManager::kIdleScene;
     std::vector<int> expected{play};
     for (int level = 1; level <= 3; ++level) {
-        if (level < meta) expected.push_back(loader);
+        if (level >= meta) expected.push_back(idle);
+        expected.push_back(loader);
         expected.push_back(play);
     }
     EXPECT_EQ(scenesLoaded, expected);
