@@ -44,6 +44,11 @@ void GameManager::ShowCollapsibleBanner() {
     const GameConstants& profile = GameConstants::Instance();
     const int level = ProfileClamp::Level("currentLevel", profile.currentLevel);
     if (!CollapsibleBannerLevel(level, profile.CollapsibleAdGap)) return;
+    // A player who paid to remove ads sees no banner of either kind.
+    if (profile.AdsRemoved) {
+        ShowBannerAd();
+        return;
+    }
     ++laterCalls.collapsibleShows;
     if (MaxAdsManager* max = MaxUp()) max->HideBanner();
     if (AdmobAdsManager* admob = AdmobAdsManager::instance.Get()) admob->ShowAdmobBanner();

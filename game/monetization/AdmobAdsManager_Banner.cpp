@@ -55,6 +55,9 @@ void AdmobAdsManager::ListenBanner() {
 }
 
 void AdmobAdsManager::OnBannerLoaded() {
+    // A loaded view shows itself; one banner strip at a time, so the mediation one goes.
+    if (GameConstants::isMaxInitialized && bannerView && bannerView->IsCollapsible())
+        if (MaxAdsManager* max = MaxAdsManager::instance.Get()) max->HideBanner();
     bannerAdIndex = 0;
     retryBannerAttempt = 0;
     AdServices::Events().OnAdNote("Admob_ads", "Banner_Ad_id", loadedBannerId);
@@ -75,11 +78,11 @@ void AdmobAdsManager::ShowAdmobBanner() {
         return;
     }
     if (!GameConstants::isAdmobInitialized) return;
-    LoadBannerAd(true);
-    // The mediation banner takes the place while the collapsible one loads; showing it hides
-    // and forgets this one again.
+    // The mediation banner holds the place while the collapsible one loads. It goes up first:
+    // showing it drops any banner of ours, so the new request must come after it.
     if (GameConstants::isMaxInitialized)
         if (MaxAdsManager* max = MaxAdsManager::Instance()) max->ShowBanner();
+    LoadBannerAd(true);
 }
 
 void AdmobAdsManager::HideAdmobBanner() {

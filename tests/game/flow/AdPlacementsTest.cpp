@@ -53,6 +53,21 @@ TEST_F(AdPlacements, EachPlacementShowsOrHidesItsAd) {
              gm->ShowCollapsibleBanner();
          },
          true, false, false},
+        {"collapsible banner on its level, after the mediation banner",
+         [this] {
+             GameConstants::Instance().CollapsibleAdGap = 1;
+             gm->ShowBannerAd();
+             RunFor(0.5f);
+             gm->ShowCollapsibleBanner();
+         },
+         false, true, false},
+        {"collapsible banner with ads removed",
+         [this] {
+             GameConstants::Instance().CollapsibleAdGap = 1;
+             GameConstants::Instance().AdsRemoved = true;
+             gm->ShowCollapsibleBanner();
+         },
+         false, false, false},
     };
     ReadyRewarded(true, true);
     // The level load's own banner comes 5 s after it; the cases start from a clean screen.

@@ -335,16 +335,23 @@ TEST_F(AdRun, TheMrecNotesItsUnitOnlyWhenShowMrecMakesItVisible) {
 }
 
 // With the mediation SDK up and no collapsible banner yet, the collapsible one is asked for
-// and the mediation banner takes its place.
-TEST_F(AdRun, TheCollapsibleBannerGivesWayToTheMediationBannerUntilItLoads) {
+// and the mediation banner holds the place until it loads; then only the collapsible one shows.
+TEST_F(AdRun, TheMediationBannerHoldsThePlaceUntilTheCollapsibleOneLoads) {
     ReadyRewarded(true, true);
     RunFor(0.5f);
     EXPECT_TRUE(nets.CollapsibleBannerVisible()) << "the banner requested at start shows once loaded";
     Admob().HideAdmobBanner();
     EXPECT_FALSE(nets.CollapsibleBannerVisible());
     Admob().ShowAdmobBanner();
-    EXPECT_TRUE(nets.BannerVisible());
-    EXPECT_EQ(Admob().bannerView, nullptr) << "showing the mediation banner dropped the second one";
+    EXPECT_TRUE(nets.BannerVisible()) << "while the collapsible banner loads";
+    ASSERT_NE(Admob().bannerView, nullptr) << "the new request survives the mediation banner";
+    RunFor(0.5f);
+    EXPECT_TRUE(nets.CollapsibleBannerVisible());
+    EXPECT_FALSE(nets.BannerVisible()) << "one banner strip at a time";
+    Admob().ShowAdmobBanner();
+    RunFor(0.5f);
+    EXPECT_TRUE(nets.CollapsibleBannerVisible()) << "a loaded collapsible banner is shown again";
+    EXPECT_FALSE(nets.BannerVisible());
 }
 
 struct EventCase {
