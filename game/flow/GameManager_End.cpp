@@ -54,7 +54,9 @@ void GameManager::OnLevelCompleted() {
     if (SnakeController* snake = PlayerController.Get()) snake->gameObject().SetPosition(startV);
     Snake.SetActive(false);
     Snake.SetActive(true);
-    ui_swipe.SetActive(true);
+    // The swipe hint waits for the next level's start screen: over the win multiplier and
+    // the shape unlock it would invite a swipe that starts nothing.
+    ui_swipe.SetActive(false);
     ui_coin.SetActive(true);
     GameConstants::IsPlayerMoving = false;
     if (!GameConstants::isMaxInitialized || !GameConstants::isAdmobInitialized) StartLoadingSDKS();

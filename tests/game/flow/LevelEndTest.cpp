@@ -32,7 +32,7 @@ TEST_F(LevelEnd, WinningRaisesTheLevelSavesItAndResetsThePlayerBehindTheWinMulti
     EXPECT_EQ(cam->generalOffset, (eng::Vec3{0, 11, -9}));
     EXPECT_FALSE(cam->followTargetsCenter);
     EXPECT_EQ(rig.player.Position(), gm->startV);
-    EXPECT_TRUE(Shown(gm->ui_swipe));
+    EXPECT_FALSE(Shown(gm->ui_swipe)) << "no swipe hint over the win multiplier";
     EXPECT_TRUE(Shown(gm->ui_coin));
     EXPECT_FALSE(GameConstants::IsPlayerMoving);
     EXPECT_EQ(gm->laterCalls.sdkStarts, 1) << "the ad SDKs are not up yet";

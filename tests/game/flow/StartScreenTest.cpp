@@ -127,7 +127,7 @@ TEST_F(StartScreen, EveryLevelOfAProcessStartsWithTheFirstDrag) {
     EXPECT_EQ(gm->laterCalls.levelEvents.front(), "Start 2");
 
     ASSERT_TRUE(WinLevel());
-    EXPECT_TRUE(Shown(gm->ui_swipe)) << "shown again behind the win screen";
+    EXPECT_FALSE(Shown(gm->ui_swipe)) << "the hint waits for the next start screen, not over the win screen";
     Drag({540, 1300});  // clear of the win screen's buttons
     Frames(10);
     EXPECT_FALSE(GameConstants::IsPlayerMoving) << "a won level does not start again";
