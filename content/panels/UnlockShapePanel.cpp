@@ -36,7 +36,7 @@ eng::AnimatorControllerRef IdleBob() {
 }
 
 void BuildPicture(eng::World& w, eng::GameObject root, UnlockShape& u) {
-    eng::GameObject picture = Widget(w, root, "Picture", {0, 60}, {440, 660});
+    eng::GameObject picture = Widget(w, root, "Picture", {0, 90}, {440, 660});
     picture.SetLocalScale({0.7f, 0.7f, 1});
     u.shapeImage = Fill(Widget(w, picture, "ShapeImage", {0, 0}, {440, 660}), kWhite);
     eng::Image* cover = Fill(Widget(w, picture, "RenderImage", {0, 0}, {440, 660}), kWhite);
@@ -85,12 +85,12 @@ UnlockShapePanel BuildUnlockShapePanel(eng::World& w, eng::GameObject parent, St
     Label(Widget(w, p.root, "Title", {0, 400}, {500, 80}), "UNLOCKING A HAND", 44, kWhite);
     BuildPicture(w, p.root, *u);
 
-    eng::Button* bonus = AdButtonWidget(w, p.root, "UnlockButton", {0, -300}, {380, 110}, "BONUS", 40);
+    eng::Button* bonus = AdButtonWidget(w, p.root, "UnlockButton", {0, -215}, {380, 110}, "BONUS", 40);
     Label(Widget(w, bonus->gameObject(), "ButtonPercent", {-30, -70}, {300, 40}), "", 28, kWhite);
     OnPress(bonus, u, "WatchVideo");
     u->unlockButton = bonus->gameObject();
     u->buttonPercenttext = bonus->gameObject().Child(2).GetComponent<eng::Text>();
-    eng::Button* skip = ButtonWidget(w, p.root, "SkipButton", {0, -420}, {300, 70}, {0, 0, 0, 0}, "No, thanks", 30);
+    eng::Button* skip = ButtonWidget(w, p.root, "SkipButton", {0, -355}, {300, 70}, {0, 0, 0, 0}, "No, thanks", 30);
     OnPress(skip, u, "NextLevel", false);
     u->skipButton = skip->gameObject();
     BuildClaimPanel(w, p.root, *u);

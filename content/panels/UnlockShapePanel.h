@@ -9,7 +9,8 @@
 //       "PercentText"  shapePercentText
 //     "UnlockButton"   WatchVideo: child 0 "Label", child 1 "AdIcon" (a second button),
 //                      child 2 "ButtonPercent" (buttonPercenttext)
-//     "SkipButton"     NextLevel(false)
+//     "SkipButton"     NextLevel(false); like every button, clear of the banner strip
+//                      along the bottom edge (75 units)
 //     "ClaimPanel"     ui_ClaimPanel: "ClaimImage", "Hand3D" (models of hands 1-5, child
 //                      hand - 1, with an idle Animator), "ClaimButton" (ClaimReward; child 1 a
 //                      second button), "ClaimSkip" (NextLevel(false))

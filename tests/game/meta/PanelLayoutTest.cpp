@@ -74,6 +74,28 @@ TEST_F(Layout, EveryPanelFitsAndEveryControlCanBePressed) {
     Check(all.daily.root, 1);
 }
 
+// The banners sit on the screen's bottom edge: a strip 50 points high on a phone 360 points
+// wide, 75 units of a panel 540 units wide. No button of any panel, shown or waiting (a claim
+// panel inside a panel, a skip that appears later), may lie under it, where a press would hit
+// the banner instead.
+TEST_F(Layout, NoButtonLiesUnderTheBannerStrip) {
+    constexpr float kStripTop = -480 + 50 * 540.0f / 360;
+    content::panels::MetaPanels all = content::panels::BuildMetaPanels(world, ui);
+    const eng::GameObject roots[] = {all.store.root, all.win.root,   all.unlock.root, all.popup.root,
+                                     all.react.root, all.bonus.root, all.fail.root,   all.daily.root};
+    int buttons = 0;
+    for (eng::GameObject root : roots) {
+        root.Walk([&](eng::GameObject o) {
+            if (!o.GetComponent<eng::Button>()) return;
+            ++buttons;
+            const eng::RectTransform::Rect r = o.GetComponent<eng::RectTransform>()->LocalRect();
+            const float bottom = root.InverseTransformPoint(o.TransformPoint({0, r.min.y, 0})).y;
+            EXPECT_GE(bottom, kStripTop) << root.Name() << " / " << o.Name();
+        });
+    }
+    EXPECT_GT(buttons, 30) << "the walk reached the panels' buttons";
+}
+
 // A click with the mouse on the win multiplier's plain claim goes through the screen's press
 // routing to the panel.
 TEST_F(Layout, AMouseClickClaims) {
