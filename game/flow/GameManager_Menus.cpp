@@ -96,6 +96,9 @@ void GameManager::OpenDailyReward() {
 void GameManager::ShowExitPanel() {
     if (!ui_exitPanel.ActiveSelf()) movingBeforeExit_ = GameConstants::IsPlayerMoving;
     button_dailyReward.SetActive(false);
+    // Like every panel with buttons, the exit question opens with the medium rectangle, which
+    // sits in the middle of the screen over its buttons, out of the way.
+    HideMRECAd();
     ui_exitPanel.SetActive(true);
 }
 

@@ -19,6 +19,12 @@ protected:
         GameConstants::Instance().AdsRemoved = false;
         RunFor(0.5f);
     }
+    void ShowMrecThen(const std::function<void()>& open) {
+        Max().ShowMrec();
+        RunFor(0.5f);
+        ASSERT_TRUE(nets.MrecVisible());
+        open();
+    }
 };
 
 // What shows on the screen after each placement, with both SDKs up and ads loaded.
@@ -44,6 +50,16 @@ TEST_F(AdPlacements, EachPlacementShowsOrHidesItsAd) {
              RunFor(0.5f);
              gm->HideMRECAd();
          },
+         false, false, false},
+        // The medium rectangle covers the middle of the screen: every panel with buttons in
+        // the middle, and the run whose end brings the panels after a level, put it away.
+        {"medium rectangle at the run's start", [this] { ShowMrecThen([this] { gm->OnLevelStarted(); }); }, false,
+         false, false},
+        {"medium rectangle under the exit question", [this] { ShowMrecThen([this] { gm->ShowExitPanel(); }); },
+         false, false, false},
+        {"medium rectangle under the store", [this] { ShowMrecThen([this] { gm->ShowStore(); }); }, false, false,
+         false},
+        {"medium rectangle under the settings", [this] { ShowMrecThen([this] { gm->SettingButtonClicked(); }); },
          false, false, false},
         {"collapsible banner off its level",
          [this] {

@@ -1,5 +1,6 @@
 // The menus of the gameplay screen: the exit question, rate-us with the in-app review, the
 // daily reward, the store, the panels after a level and the banner they ask for.
+#include "engine/ui/RectTransform.h"
 #include "platform/review/InAppReview.h"
 #include "platform/rewards/DailyRewards.h"
 #include "platform/sim/review/SimInAppReview.h"
@@ -250,6 +251,24 @@ TEST_F(Menus, ADailyPrizeWithNoManagerToCreditItStaysUnclaimed) {
     GameManager::inst = live;
     EXPECT_EQ(plat::RewardServices::Rewards().OpenTodaysReward(), plat::RewardOpening::Claimed);
     EXPECT_EQ(Profile().totalCash, 200);
+}
+
+// The banners sit on the bottom edge of the screen, a strip 50 points high on a phone 360
+// points wide (150 units of the 1080-unit-wide screen). No button of the gameplay screen or
+// of any panel on it, shown now or later, may lie under the strip, where a press would hit
+// the banner.
+TEST_F(Menus, NoButtonOfTheScreenLiesUnderTheBannerStrip) {
+    StartGame();
+    constexpr float kStripTop = -1920 / 2.0f + 50 * 1080.0f / 360;
+    int buttons = 0;
+    manager.ui.Walk([&](eng::GameObject o) {
+        if (!o.GetComponent<eng::Button>()) return;
+        ++buttons;
+        const eng::RectTransform::Rect r = o.GetComponent<eng::RectTransform>()->LocalRect();
+        const float bottom = manager.ui.InverseTransformPoint(o.TransformPoint({0, r.min.y, 0})).y;
+        EXPECT_GE(bottom, kStripTop) << o.Name() << " under " << o.Parent().Name();
+    });
+    EXPECT_GT(buttons, 40) << "the walk reached the panels' buttons";
 }
 
 }  // namespace
