@@ -2,10 +2,12 @@
 // Levels one after another through the game's own lifecycle, headless: the gameplay scene
 // plays the profile's level, the bot (or a recording) starts each run with the first drag on
 // the start screen and steers it, and the screens after a run are answered by tapping their
-// buttons, as a player would who takes no offer: the skip of each popup (the better-shape
-// offer, the reaction, the bonus cones), "NO THANKS" on the win multiplier (the plain amount;
-// the level-end step has already raised and saved the level), the skip of the shape unlock
-// (or of its claim), and "RETRY" on the fail panel once its revive offer is over.
+// buttons: each offer (the start screen's boosts, the popups' claims, the multiplier's ad, the
+// shape claim, the revive) is taken or declined by the bot's policy, and a declined one is
+// passed as a player passes it: the skip of each popup (the better-shape offer, the reaction,
+// the bonus cones), "NO THANKS" on the win multiplier (the plain amount; the level-end step
+// has already raised and saved the level), the skip of the shape unlock (or of its claim), and
+// "RETRY" on the fail panel once its revive offer is over.
 //
 // The session watches the game from outside and never changes it; it only puts fingers on
 // the screen, and only when the bot plays (a replay holds its own taps).

@@ -85,6 +85,12 @@ bool WriteReport(const std::string& folder, const std::vector<LevelTry>& tries, 
         return false;
     }
     const std::string png = (dir / "levels.png").string();
+    // PLplot asks on the terminal for another name, then ends the process, when it cannot
+    // open its file: the file is opened here first, so a bad folder is an error like the CSV's.
+    if (!std::ofstream(png, std::ios::binary)) {
+        error = "cannot write " + png + "; check that the folder is writable";
+        return false;
+    }
     Plot(png, tries);
     if (!std::filesystem::exists(png, ec)) {
         error = "the plot " + png + " was not written (is PLplot's cairo driver, plplot-driver-cairo, installed?)";

@@ -63,7 +63,9 @@ TEST(LevelsCsv, AHeaderThenARowPerTryInOrderWithAwkwardNamesQuoted) {
 
 class ReportFiles : public ::testing::Test {
 protected:
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / "glz-report-test";
+    // A folder of each test's own: the tests run side by side.
+    std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                ("glz-report-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     void SetUp() override { std::filesystem::remove_all(dir); }
     void TearDown() override { std::filesystem::remove_all(dir); }
 };
@@ -99,12 +101,20 @@ TEST_F(ReportFiles, TheChartDecodesAsAColourPngAndTheCsvSitsBesideIt) {
     EXPECT_TRUE(stackColour) << "the stack curve is drawn";
 }
 
-TEST_F(ReportFiles, AFolderThatCannotBeMadeIsReported) {
-    std::filesystem::create_directories(dir);
+// A file that cannot be written is an error naming it, and the program goes on to say so
+// (the plotting library would otherwise end the process).
+TEST_F(ReportFiles, AFileThatCannotBeWrittenIsReported) {
+    std::filesystem::create_directories(dir / "out" / "levels.png");  // a folder where the chart goes
     std::ofstream(dir / "file") << "x";
-    std::string error;
-    EXPECT_FALSE(glz::WriteReport((dir / "file" / "sub").string(), {}, error));
-    EXPECT_NE(error.find("levels.csv"), std::string::npos) << error;
+    const struct {
+        std::filesystem::path folder;
+        const char* named;
+    } cases[] = {{dir / "file" / "sub", "levels.csv"}, {dir / "out", "levels.png"}};
+    for (const auto& c : cases) {
+        std::string error;
+        EXPECT_FALSE(glz::WriteReport(c.folder.string(), {}, error)) << c.folder;
+        EXPECT_NE(error.find(c.named), std::string::npos) << error;
+    }
 }
 
 TEST(BotPolicy, NamesReadBackAndOnlyTheRandomOneDraws) {
