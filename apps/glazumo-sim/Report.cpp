@@ -40,13 +40,13 @@ void Plot(const std::string& file, const std::vector<LevelTry>& tries) {
     plscol0(3, 30, 90, 200);    // stack
     plinit();
     pladv(0);
-    plvpor(0.1, 0.86, 0.12, 0.9);
+    plvpor(0.13, 0.86, 0.12, 0.9);
     plwind(1, xMax, 0, cashMax * 1.1);
     plcol0(1);
     plbox("bcnst", 0, 0, "bnstv", 0, 0);
     pllab("try", "", "Total cash and stack size over the tries");
     plcol0(2);
-    plmtex("l", 4.0, 0.5, 0.5, "total cash ($)");
+    plmtex("l", 5.5, 0.5, 0.5, "total cash ($)");
     plwidth(3);
     if (n > 0) plline(n, x.data(), cash.data());
     plpoin(n, x.data(), cash.data(), 17);
