@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "apps/glazumo-sim/EventsCommand.h"
+#include "apps/glazumo-sim/Report.h"
 #include "apps/glazumo-sim/SimAds.h"
 #include "apps/glazumo-sim/SimOptions.h"
 #include "apps/glazumo-sim/StackTrain.h"
@@ -54,6 +55,10 @@ bool LevelPlaced(const GameManager& gm) {
     return GameConstants::LevelLoaded && snake && snake->currentLevelData && GameManager::spawnedLevel;
 }
 
+// Frames the bot looks at the start screen's boosts before its first drag: they are in place
+// a few frames after the level is.
+constexpr int kStartScreenFrames = 10;
+
 // Frames after a tap before the next: the screen answers the press first.
 constexpr int kSettleFrames = 20;
 
@@ -80,21 +85,49 @@ eng::GameObject FindByName(eng::GameObject root, std::string_view name) {
 // claim skip over its own skip, the win multiplier's plain claim, the fail panel's retry.
 // None while no such panel is open or its control is still hidden (a skip that shows late,
 // the retry behind the revive countdown).
+struct Row {
+    eng::GameObject panel;
+    const char* control;
+};
+
+eng::GameObject ActiveControl(const Row& row) {
+    if (!row.panel || !row.panel.ActiveInHierarchy()) return {};
+    const eng::GameObject control = FindByName(row.panel, row.control);
+    return control && control.ActiveInHierarchy() ? control : eng::GameObject();
+}
+
+// The offers on the screens after a run: the better-shape popup's claim, the bonus cones'
+// claim, the shape unlock's claim, the win multiplier's ad and the revive. Each names what it
+// buys in the summary.
+struct Offer {
+    Row row;
+    const char* name;
+};
+
 eng::GameObject OpenControl(const GameManager& gm) {
-    struct Row {
-        eng::GameObject panel;
-        const char* control;
-    };
     const Row rows[] = {{gm.ui_popupPanel, "SkipButton"},   {gm.ui_reactPanel, "SkipButton"},
                         {gm.ui_watchAd, "SkipButton"},      {gm.ui_claimDonut, "ClaimSkip"},
                         {gm.ui_unlockShape, "SkipButton"},  {gm.ui_winMultiplier, "NoThanksButton"},
                         {gm.ui_levelFail, "RetryButton"}};
-    for (const Row& row : rows) {
-        if (!row.panel || !row.panel.ActiveInHierarchy()) continue;
-        const eng::GameObject control = FindByName(row.panel, row.control);
-        if (control && control.ActiveInHierarchy()) return control;
-    }
+    for (const Row& row : rows)
+        if (const eng::GameObject control = ActiveControl(row)) return control;
     return {};
+}
+
+std::vector<Offer> Offers(const GameManager& gm) {
+    return {{{gm.ui_popupPanel, "ClaimButton"}, "shape-popup"},
+            {{gm.ui_watchAd, "ClaimButton"}, "bonus-cones"},
+            {{gm.ui_claimDonut, "ClaimButton"}, "shape-claim"},
+            {{gm.ui_winMultiplier, "ScoreMultiplierButton"}, "multiplier"},
+            {{gm.ui_levelFail, "ReviveButton"}, "revive"}};
+}
+
+int Balance() { return GameConstants::Instance().totalCash; }
+
+std::size_t Revives(const GameManager& gm) {
+    std::size_t n = 0;
+    for (const std::string& e : gm.laterCalls.levelEvents) n += e.starts_with("Revive") ? 1 : 0;
+    return n;
 }
 
 }  // namespace
@@ -115,7 +148,14 @@ void LevelSession::Drive() {
         return;
     }
     if (TapOpenPanel()) return;
-    if (phase_ == Phase::Playing && bot_) bot_->Drive(world_);
+    if (phase_ != Phase::Playing || !bot_) return;
+    // The boosts are bought on the start screen, before the first drag starts the run.
+    if (!boostsDone_) {
+        if (tapStep_ != 0 || ++startFrames_ < kStartScreenFrames) return;
+        boostsDone_ = true;
+        cashAtRun_ = Balance();
+    }
+    bot_->Drive(world_);
 }
 
 void LevelSession::Sample() {
@@ -125,6 +165,7 @@ void LevelSession::Sample() {
     switch (phase_) {
         case Phase::WaitingForLevel:
             if (gm && gm != manager_.Get() && LevelPlaced(*gm)) {
+                CloseLastTry();
                 if (Won() >= s_.levels) {
                     end_ = SessionEnd::Done;
                     return;
@@ -149,7 +190,9 @@ void LevelSession::Sample() {
             return;
         case Phase::Answering:
             // The taps run in Drive (a replay taps on its own) until the scene goes.
-            if (!gm || gm != manager_.Get()) {
+            if (gm && gm == manager_.Get() && !current_.won && Revives(*gm) > revivesSeen_) {
+                ResumeAfterRevive(*gm);
+            } else if (!gm || gm != manager_.Get()) {
                 phase_ = Phase::WaitingForLevel;
                 waitStart_ = now;
             } else if (now - answerStart_ > s_.handOverSeconds) {
@@ -170,6 +213,12 @@ void LevelSession::BeginTry(GameManager& gm) {
     current_.templateIndex = gm.m_levelActive;
     current_.templateName = LevelName(GameManager::spawnedLevel);
     finishSeen_ = false;
+    decided_.clear();
+    cashAtStart_ = Balance();
+    cashAtRun_ = -1;
+    boostsDone_ = !s_.botPlays;
+    startFrames_ = 0;
+    revivesSeen_ = Revives(gm);
     tryStart_ = static_cast<float>(world_.GetTime().time);
     watch_ = std::make_unique<RunWatch>(world_, gm.Snake);
     if (s_.botPlays) {
@@ -214,10 +263,42 @@ void LevelSession::EndTry(bool won) {
         end_ = SessionEnd::GaveUp;
         problem_ = "level " + std::to_string(current_.level) + " failed " + std::to_string(failsInARow_) +
                    " times in a row";
+        CloseLastTry();
         return;
     }
     phase_ = Phase::Answering;
     answerStart_ = static_cast<float>(world_.GetTime().time);
+}
+
+// The balance once the screens after the last try are answered: what it earned is counted
+// from the balance as its run began, after the boosts were paid.
+void LevelSession::CloseLastTry() {
+    if (tries_.empty() || closed_ == tries_.size()) return;
+    closed_ = tries_.size();
+    LevelTry& t = tries_.back();
+    t.totalCash = Balance();
+    t.earned = t.totalCash - (cashAtRun_ >= 0 ? cashAtRun_ : cashAtStart_);
+}
+
+// A revive that paid off: the failed try goes on, with the bot at the wheel again.
+void LevelSession::ResumeAfterRevive(GameManager& gm) {
+    revivesSeen_ = Revives(gm);
+    current_ = tries_.back();
+    tries_.pop_back();
+    current_.won = false;
+    current_.endText.clear();
+    failsInARow_ = failsInARow_ > 0 ? failsInARow_ - 1 : 0;
+    finishSeen_ = false;
+    decided_.clear();
+    boostsDone_ = true;  // the run goes on from where it stopped
+    watch_ = std::make_unique<RunWatch>(world_, gm.Snake);
+    if (s_.botPlays) {
+        BotSettings settings;
+        settings.trainLength = StackTrainLength(gm.Snake);
+        bot_ = std::make_unique<SimBot>(gm.Snake, settings);
+    }
+    tryStart_ = static_cast<float>(world_.GetTime().time);
+    phase_ = Phase::Playing;
 }
 
 // The middle of the control on the screen, if a press there reaches it.
@@ -237,7 +318,9 @@ bool LevelSession::TapOpenPanel() {
     switch (tapStep_) {
         case 0: {
             const GameManager* gm = manager_.Get();
-            eng::GameObject control = gm ? OpenControl(*gm) : eng::GameObject();
+            eng::GameObject control;
+            if (gm && phase_ == Phase::Playing && !boostsDone_) control = ChooseBoost(*gm);
+            if (!control && gm) control = ChooseControl(*gm);
             // Between levels the idle area may open: the bot leaves it by its exit button.
             if (const IdleManager* idle = IdleManager::Instance.Get(); idle && idle->exitBtn.ActiveInHierarchy())
                 control = idle->exitBtn;
@@ -259,6 +342,55 @@ bool LevelSession::TapOpenPanel() {
     }
 }
 
+bool LevelSession::Decided(const std::string& offer) {
+    for (const std::string& d : decided_)
+        if (d == offer) return true;
+    decided_.push_back(offer);
+    return false;
+}
+
+void LevelSession::NoteTaken(const std::string& what) {
+    std::string& bought = phase_ == Phase::Playing || tries_.empty() ? current_.bought : tries_.back().bought;
+    bought += bought.empty() ? what : " " + what;
+}
+
+// Each offer is answered once per try: taken, it is tapped; declined (or when its ad never
+// comes), the way past it is tapped as before.
+eng::GameObject LevelSession::ChooseControl(const GameManager& gm) {
+    for (const Offer& offer : Offers(gm)) {
+        const eng::GameObject control = ActiveControl(offer.row);
+        if (!control || Decided(offer.name)) continue;
+        eng::Vec2 at;
+        if (TakesOffer(s_.policy, world_.Rng()) && AimAt(control, at)) {
+            NoteTaken(offer.name);
+            return control;
+        }
+    }
+    return OpenControl(gm);
+}
+
+// The boosts on the start screen are bought with cash when their cash face shows (the balance
+// covers the price); an ad face is no purchase.
+eng::GameObject LevelSession::ChooseBoost(const GameManager& gm) {
+    struct BoostRow {
+        eng::GameObject button, cashFace;
+        const char* name;
+    };
+    const BoostRow rows[] = {{gm.ui_IncreaseSpeed, gm.PriceSpeed, "speed"},
+                             {gm.ui_IncreaseScore, gm.PriceScore, "score"},
+                             {gm.ui_Shield, gm.PriceShield, "shield"}};
+    for (const BoostRow& row : rows) {
+        if (!row.button || !row.button.ActiveInHierarchy() || !row.cashFace.ActiveInHierarchy()) continue;
+        if (Decided(std::string("boost-") + row.name)) continue;
+        eng::Vec2 at;
+        if (TakesOffer(s_.policy, world_.Rng()) && AimAt(row.button, at)) {
+            NoteTaken(row.name);
+            return row.button;
+        }
+    }
+    return {};
+}
+
 // --- The summary ------------------------------------------------------------------------------
 
 namespace {
@@ -266,11 +398,12 @@ namespace {
 const char* Result(const LevelTry& t) { return t.won ? "won" : "failed"; }
 
 void PrintTries(std::FILE* out, const std::vector<LevelTry>& tries) {
-    std::fprintf(out, "  level  template                      result   cash  stack    time\n");
+    std::fprintf(out, "  level  template                      result   cash  stack    time   earned    total  bought\n");
     for (const LevelTry& t : tries) {
         const std::string name = std::to_string(t.templateIndex) + " " + t.templateName;
-        std::fprintf(out, "  %5d  %-28.28s  %-6s  %5d  %5d  %6.2f s%s%s\n", t.level, name.c_str(), Result(t), t.cash,
-                     t.stackAtFinish, static_cast<double>(t.seconds), t.won ? "" : "  ", t.endText.c_str());
+        std::fprintf(out, "  %5d  %-28.28s  %-6s  %5d  %5d  %6.2f s  %6d  %7d  %s%s%s\n", t.level, name.c_str(),
+                     Result(t), t.cash, t.stackAtFinish, static_cast<double>(t.seconds), t.earned, t.totalCash,
+                     t.bought.empty() ? "-" : t.bought.c_str(), t.won ? "" : "  ", t.endText.c_str());
     }
 }
 
@@ -421,6 +554,7 @@ int PlayLevels(const SimOptions& options, eng::InputPlayer& replay, eng::InputRe
     LevelSession::Settings settings;
     settings.levels = options.levels;
     settings.botPlays = !replaying;
+    settings.policy = options.bot;
     LevelSession session(world, settings);
     StartLevelSession(world, session, replaying ? &replay : nullptr, recorder.IsOpen() ? &recorder : nullptr);
     ads.Start(world);
@@ -436,6 +570,14 @@ int PlayLevels(const SimOptions& options, eng::InputPlayer& replay, eng::InputRe
     PrintLevelSummary(stdout, session, world, frames, replaying ? options.replay : std::string("the bot"),
                       folder.Name(), options.seed);
     ads.Print();
+    if (!options.report.empty()) {
+        std::string error;
+        if (!WriteReport(options.report, session.Tries(), error)) {
+            std::fprintf(stderr, "glazumo-sim: %s\n", error.c_str());
+            return 2;
+        }
+        std::printf("  report     %s/levels.csv, %s/levels.png\n", options.report.c_str(), options.report.c_str());
+    }
     return ExitCode(session.End(), options.FramesGiven());
 }
 

@@ -2,10 +2,12 @@
 // Levels one after another through the game's own lifecycle, headless: the gameplay scene
 // plays the profile's level, the bot (or a recording) starts each run with the first drag on
 // the start screen and steers it, and the screens after a run are answered by tapping their
-// buttons, as a player would who takes no offer: the skip of each popup (the better-shape
-// offer, the reaction, the bonus cones), "NO THANKS" on the win multiplier (the plain amount;
-// the level-end step has already raised and saved the level), the skip of the shape unlock
-// (or of its claim), and "RETRY" on the fail panel once its revive offer is over.
+// buttons: each offer (the start screen's boosts, the popups' claims, the multiplier's ad, the
+// shape claim, the revive) is taken or declined by the bot's policy, and a declined one is
+// passed as a player passes it: the skip of each popup (the better-shape offer, the reaction,
+// the bonus cones), "NO THANKS" on the win multiplier (the plain amount; the level-end step
+// has already raised and saved the level), the skip of the shape unlock (or of its claim), and
+// "RETRY" on the fail panel once its revive offer is over.
 //
 // The session watches the game from outside and never changes it; it only puts fingers on
 // the screen, and only when the bot plays (a replay holds its own taps).
@@ -14,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "apps/glazumo-sim/BotPolicy.h"
 #include "apps/glazumo-sim/RunWatch.h"
 #include "apps/glazumo-sim/SimBot.h"
 #include "content/scenes/GameScenes.h"
@@ -42,6 +45,9 @@ struct LevelTry {
     int stackAtFinish = 0;      // parts in the stack as the run reached the end line or the truck
     float seconds = 0;          // game time from the level placed to its end
     std::string endText;        // how a failed run ended
+    int totalCash = 0;          // the balance once the screens after the try were answered
+    int earned = 0;             // what the try added to the balance, boosts bought left out
+    std::string bought;         // the offers taken, space separated ("speed score revive ...")
 };
 
 enum class SessionEnd {
@@ -59,6 +65,7 @@ public:
         int triesPerLevel = 3;
         float runSeconds = 300;       // game time one try may take before the session stops
         float handOverSeconds = 20;   // game time from a tap to the next level placed
+        BotPolicy policy = BotPolicy::Frugal;  // how the bot answers the offers
     };
 
     LevelSession(eng::World& world, Settings settings);
@@ -91,6 +98,14 @@ private:
     // Taps the control of the panel on top, if one is open; true while a tap is under way.
     bool TapOpenPanel();
     bool AimAt(eng::GameObject control, eng::Vec2& screenPoint) const;
+    // The control to tap on the panel on top: an offer the policy takes, else the way past it.
+    eng::GameObject ChooseControl(const GameManager& gm);
+    // A boost on the start screen the policy buys, once per try.
+    eng::GameObject ChooseBoost(const GameManager& gm);
+    bool Decided(const std::string& offer);
+    void NoteTaken(const std::string& what);
+    void CloseLastTry();
+    void ResumeAfterRevive(GameManager& gm);
 
     eng::World& world_;
     Settings s_;
@@ -107,6 +122,13 @@ private:
     float waitStart_ = 0;
     float answerStart_ = 0;
     int failsInARow_ = 0;
+    std::vector<std::string> decided_;  // the offers of this try already answered
+    int cashAtStart_ = 0;               // the balance as the try's level was placed
+    int cashAtRun_ = -1;                // the balance as the run began, the boosts paid
+    bool boostsDone_ = false;           // the start screen's boosts answered, the run may start
+    int startFrames_ = 0;
+    std::size_t closed_ = 0;            // tries whose balance is read
+    std::size_t revivesSeen_ = 0;
     int begun_ = 0;
     // A tap's frames (0 none, then lift, down, up, settling) and where it lands.
     int tapStep_ = 0;

@@ -1,6 +1,7 @@
 #include "apps/glazumo-sim/SimOptions.h"
 
 #include <charconv>
+#include <optional>
 #include <string_view>
 
 #include "apps/common/RunFlags.h"
@@ -11,7 +12,7 @@ namespace {
 bool TakesValue(std::string_view flag) {
     return flag == "--frames" || flag == "--seed" || flag == "--record" || flag == "--replay" ||
            flag == "--screenshot" || flag == "--ads" || flag == "--levels" || flag == "--profile" ||
-           flag == "--remote";
+           flag == "--remote" || flag == "--bot" || flag == "--report";
 }
 
 // --levels N: the levels to win in one go, 1 to kMaxLevels.
@@ -34,6 +35,14 @@ std::string ReadProfile(std::string_view value, std::string& profile) {
     return {};
 }
 
+std::string ReadBot(std::string_view value, BotPolicy& bot) {
+    if (const std::optional<BotPolicy> p = ParseBotPolicy(value)) {
+        bot = *p;
+        return {};
+    }
+    return "--bot is greedy, frugal or random, not '" + std::string(value) + "'";
+}
+
 // --profile needs --levels: the test track reads no profile.
 std::string CheckLevelFlags(const SimOptions& o) {
     if (!o.profile.empty() && !o.PlaysLevels())
@@ -41,6 +50,9 @@ std::string CheckLevelFlags(const SimOptions& o) {
     if ((!o.remote.empty() || o.offline) && !o.PlaysLevels())
         return std::string(o.offline ? "--offline" : "--remote") +
                " sets the outside services of the levels; add --levels N (the test track uses none)";
+    if ((o.bot != BotPolicy::Frugal || !o.report.empty()) && !o.PlaysLevels())
+        return std::string(o.report.empty() ? "--bot" : "--report") +
+               " concerns the screens between levels; add --levels N (the test track has none)";
     if (!o.remote.empty() && o.offline)
         return "--offline cuts the network, so no --remote values could arrive; use one or the other";
     return {};
@@ -57,6 +69,8 @@ std::string TakeValue(std::string_view flag, std::string_view value, SimOptions&
     else if (flag == "--profile") error = ReadProfile(value, o.profile);
     else if (flag == "--ads") o.ads.emplace_back(value);
     else if (flag == "--remote") o.remote = value;
+    else if (flag == "--bot") error = ReadBot(value, o.bot);
+    else if (flag == "--report") ReadFileName(flag, value, o.report, error);
     else
         error = "the simulator draws nothing, so it takes no --screenshot; the desktop game glazumo does, with or "
                 "without a display: make run ARGS=\"--frames 600 --screenshot shot.png\"";
@@ -66,7 +80,8 @@ std::string TakeValue(std::string_view flag, std::string_view value, SimOptions&
 }  // namespace
 
 std::string SimUsage() {
-    return std::string("usage: glazumo-sim [--levels N [--profile DIR] [--remote FILE|URL | --offline]]\n"
+    return std::string("usage: glazumo-sim [--levels N [--profile DIR] [--remote FILE|URL | --offline]\n"
+                       "                   [--bot greedy|frugal|random] [--report DIR]]\n"
                        "                  [--frames N] [--seed S] [--record FILE | --replay FILE]\n"
                        "                  [--ads FILE|SPEC] [--trace] [--help]\n"
                        "       glazumo-sim events --profile DIR [--json] [--service NAME]\n"
@@ -78,6 +93,13 @@ std::string SimUsage() {
                        "                    services keep what they receive there (glazumo-sim events lists it)\n"
                        "  --remote FILE|URL remote configuration values for the levels, from a JSON file or\n"
                        "                    an http:// or https:// address\n"
+                       "  --bot POLICY      how the bot answers the offers around a level: frugal (the\n"
+                       "                    default) takes none and watches no ad; greedy buys the boosts\n"
+                       "                    it can pay for and takes the multiplier ad, the shape claim,\n"
+                       "                    the popup's offer and the revive; random tosses a coin from\n"
+                       "                    the seeded source for each\n"
+                       "  --report DIR      write DIR/levels.csv (a row per try) and DIR/levels.png (total\n"
+                       "                    cash and stack size over the tries)\n"
                        "  --offline         the levels run with the network cut: every remote fetch fails\n"
                        "  --frames N        frames of 1/60 s to run at most, 1 or more (default: until\n"
                        "                    the run ends, or 120 s of game time)\n") +

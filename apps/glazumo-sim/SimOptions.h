@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "apps/glazumo-sim/BotPolicy.h"
+
 namespace glz {
 
 // What a headless run was asked to do on the command line.
@@ -17,6 +19,8 @@ struct SimOptions {
     int levels = 0;           // levels to win, one after another from the profile's (0: the test track)
     std::string profile;      // the data folder of the profile the levels are played from
     std::string remote;       // remote configuration values: a JSON file or an http(s) address
+    BotPolicy bot = BotPolicy::Frugal;  // how the bot answers the offers around a run
+    std::string report;       // a folder for levels.csv and levels.png
     bool offline = false;     // the network is cut: every remote fetch fails
     bool help = false;
     std::string error;        // set when the command line could not be read; names the fix

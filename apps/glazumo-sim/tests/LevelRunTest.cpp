@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "apps/glazumo-sim/LevelRun.h"
+#include "apps/glazumo-sim/SimAds.h"
 #include "content/track/ProcessState.h"
 #include "content/track/TestTrack.h"
 #include "engine/core/Random.h"
@@ -56,7 +57,8 @@ protected:
     }
 
     // Loads the saved profile and plays until the session ends (or a long limit).
-    std::vector<LevelTry> Play(int levels, int triesPerLevel = 3, unsigned long long seed = 1) {
+    std::vector<LevelTry> Play(int levels, int triesPerLevel = 3, unsigned long long seed = 1,
+                               glz::BotPolicy policy = glz::BotPolicy::Frugal, const char* ads = nullptr) {
         SaveDataProgress::ResetForTests();  // a fresh process loads the profile again
         SaveDataProgress::LoadData();
         world.emplace();
@@ -65,8 +67,14 @@ protected:
         LevelSession::Settings settings;
         settings.levels = levels;
         settings.triesPerLevel = triesPerLevel;
+        settings.policy = policy;
         LevelSession session(*world, settings);
         glz::StartLevelSession(*world, session, nullptr, nullptr);
+        glz::SimAds simAds;
+        if (ads) {
+            EXPECT_TRUE(simAds.Set({ads}));
+            simAds.Start(*world);
+        }
         for (int f = 0; f < 60 * 60 * 20 && session.End() == SessionEnd::Playing; ++f) {
             glz::LevelSessionFrame(*world, session);
             if (duringPlay && session.InPlay()) duringPlay(session);
@@ -191,6 +199,58 @@ TEST_F(LevelRuns, ALevelThatFailsEveryTryStopsTheSession) {
     EXPECT_FALSE(tries[0].won);
     EXPECT_FALSE(tries[1].won);
     EXPECT_EQ(SavedLevel(), 1) << "nothing was won";
+}
+
+// Whatever the policy, a fail with no ad network goes on: a revive pressed brings no ad, the
+// fail panel comes back and RETRY plays the level again. The balance after each try is the
+// one before plus what the try earned.
+TEST_F(LevelRuns, EveryPolicyGetsPastAFailWithoutAds) {
+    for (glz::BotPolicy policy : {glz::BotPolicy::Frugal, glz::BotPolicy::Greedy, glz::BotPolicy::Random}) {
+        SCOPED_TRACE(glz::BotPolicyName(policy));
+        bool blocked = false;
+        duringPlay = [&](LevelSession& session) {
+            if (session.TriesBegun() != 1 || blocked) return;
+            content::TrackBuilder track(*world, GameManager::spawnedLevel);
+            for (float x = -5; x <= 5; x += 2) track.SolidObstacle({x, 0, 25});
+            blocked = true;
+        };
+        SaveProfileAt(1);
+        GameConstants profile = GameConstants::Instance();
+        profile.totalCash = 100;
+        GameConstants::SetInstance(profile);
+        SaveDataProgress::SaveData();
+        const std::vector<LevelTry> tries = Play(1, 3, 1, policy);
+        ASSERT_EQ(end, SessionEnd::Done) << problem << "\n" << Describe(tries);
+        ASSERT_EQ(tries.size(), 2u) << Describe(tries);
+        EXPECT_FALSE(tries[0].won);
+        EXPECT_TRUE(tries[1].won);
+        EXPECT_EQ(tries[0].totalCash, 100 + tries[0].earned);
+        EXPECT_EQ(tries[1].totalCash, tries[0].totalCash + tries[1].earned);
+        EXPECT_EQ(tries[1].earned, tries[1].cash) << "no multiplier without an ad";
+        EXPECT_EQ(tries[1].totalCash, GameConstants::Instance().totalCash);
+        SaveDataProgress::ResetForTests();
+        content::ResetProcessState();
+        scenesLoaded.clear();
+    }
+}
+
+// With ads, the greedy bot revives a failed run: the try goes on from where it stopped
+// instead of starting again, and the summary names the revive.
+TEST_F(LevelRuns, GreedyRevivesAFailedRunWhenAnAdPays) {
+    bool blocked = false;
+    duringPlay = [&](LevelSession& session) {
+        if (session.TriesBegun() != 1 || blocked) return;
+        content::TrackBuilder track(*world, GameManager::spawnedLevel);
+        for (float x = -5; x <= 5; x += 2) track.SolidObstacle({x, 0, 25});
+        blocked = true;
+    };
+    const std::vector<LevelTry> tries = Play(1, 3, 1, glz::BotPolicy::Greedy, "fill=1");
+    ASSERT_EQ(end, SessionEnd::Done) << problem << "\n" << Describe(tries);
+    ASSERT_FALSE(tries.empty());
+    EXPECT_NE(tries[0].bought.find("revive"), std::string::npos) << tries[0].bought << "\n" << Describe(tries);
+    ASSERT_EQ(tries.size(), 1u) << "the revived run is the same try\n" << Describe(tries);
+    EXPECT_TRUE(tries[0].won);
+    EXPECT_EQ(SavedLevel(), 2);
 }
 
 }  // namespace
