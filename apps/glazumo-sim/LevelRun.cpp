@@ -143,6 +143,7 @@ int LevelSession::Won() const {
 
 void LevelSession::Drive() {
     if (!s_.botPlays || end_ != SessionEnd::Playing) return;
+    if (s_.screenCovered && s_.screenCovered()) return;  // a player cannot press under a full-screen ad
     if (phase_ == Phase::WaitingForLevel) {
         TapOpenPanel();  // only the idle area's exit can be open between levels
         return;
@@ -555,6 +556,7 @@ int PlayLevels(const SimOptions& options, eng::InputPlayer& replay, eng::InputRe
     settings.levels = options.levels;
     settings.botPlays = !replaying;
     settings.policy = options.bot;
+    settings.screenCovered = [&ads] { return ads.AdOnScreen(); };
     LevelSession session(world, settings);
     StartLevelSession(world, session, replaying ? &replay : nullptr, recorder.IsOpen() ? &recorder : nullptr);
     ads.Start(world);

@@ -12,6 +12,7 @@
 // The session watches the game from outside and never changes it; it only puts fingers on
 // the screen, and only when the bot plays (a replay holds its own taps).
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -66,6 +67,8 @@ public:
         float runSeconds = 300;       // game time one try may take before the session stops
         float handOverSeconds = 20;   // game time from a tap to the next level placed
         BotPolicy policy = BotPolicy::Frugal;  // how the bot answers the offers
+        // True while a full-screen ad covers the game: no tap of the bot's reaches it then.
+        std::function<bool()> screenCovered;
     };
 
     LevelSession(eng::World& world, Settings settings);

@@ -36,6 +36,8 @@ void SimAds::Start(eng::World& world) {
     if (MaxAdsManager* max = MaxAdsManager::Instance()) max->InitializeMaxAds();
 }
 
+bool SimAds::AdOnScreen() const { return networks && networks->Screen().active; }
+
 bool SimAds::HoldsTheRun() const {
     if (!networks) return false;
     if (networks->Screen().active || GameConstants::magnetAd || GameConstants::truckAd) return true;

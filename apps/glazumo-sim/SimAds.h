@@ -27,6 +27,8 @@ struct SimAds {
     // An offer waiting for its ad, an ad on screen or a reward on its way holds the run: a
     // pause then is no end.
     bool HoldsTheRun() const;
+    // A full-screen ad is on screen now.
+    bool AdOnScreen() const;
     // The summary's "ads" line.
     void Print() const;
     ~SimAds();

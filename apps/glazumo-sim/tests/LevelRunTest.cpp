@@ -64,13 +64,14 @@ protected:
         world.emplace();
         world->Rng() = eng::Random(seed);
         world->Scenes().SceneLoaded().Add([this](int index) { scenesLoaded.push_back(index); });
+        glz::SimAds simAds;
         LevelSession::Settings settings;
         settings.levels = levels;
         settings.triesPerLevel = triesPerLevel;
         settings.policy = policy;
+        settings.screenCovered = [&simAds] { return simAds.AdOnScreen(); };  // as the program sets it
         LevelSession session(*world, settings);
         glz::StartLevelSession(*world, session, nullptr, nullptr);
-        glz::SimAds simAds;
         if (ads) {
             EXPECT_TRUE(simAds.Set({ads}));
             simAds.Start(*world);
@@ -251,6 +252,17 @@ TEST_F(LevelRuns, GreedyRevivesAFailedRunWhenAnAdPays) {
     ASSERT_EQ(tries.size(), 1u) << "the revived run is the same try\n" << Describe(tries);
     EXPECT_TRUE(tries[0].won);
     EXPECT_EQ(SavedLevel(), 2);
+}
+
+// A claim through the multiplier's ad pays the multiplied cash: the bot waits for the ad to
+// close before it taps again, as a player cannot press through a full-screen ad (a tap on
+// "No, thanks" under the ad took the plain amount and the reward then paid nothing).
+TEST_F(LevelRuns, TheMultipliersAdClaimPaysTheMultipliedCash) {
+    const std::vector<LevelTry> tries = Play(1, 3, 1, glz::BotPolicy::Greedy, "fill=1");
+    ASSERT_EQ(end, SessionEnd::Done) << problem << "\n" << Describe(tries);
+    ASSERT_EQ(tries.size(), 1u);
+    EXPECT_NE(tries[0].bought.find("multiplier"), std::string::npos) << tries[0].bought;
+    EXPECT_GE(tries[0].earned, 2 * tries[0].cash) << "the multiplier is x2 at the least\n" << Describe(tries);
 }
 
 }  // namespace
