@@ -1,5 +1,5 @@
 // The stand-in ad networks' settings (platform/sim/ads): the input is a settings file or a
-// --ads SPEC string. Reading never fails loudly, a refusal names its reason and leaves the
+// --ads settings line. Reading never fails loudly, a refusal names its reason and leaves the
 // settings as they were, and accepted settings are in range and drive a short ad session.
 #include <cmath>
 #include <cstdint>
@@ -37,7 +37,7 @@ void Try(bool json, std::string_view text) {
     plat::sim::AdSimSettings s;
     const plat::sim::AdSimSettings before = s;
     std::string error;
-    const bool ok = json ? plat::sim::ParseAdSettingsJson(text, s, error) : plat::sim::ParseAdSettingsSpec(text, s, error);
+    const bool ok = json ? plat::sim::ParseAdSettingsJson(text, s, error) : plat::sim::ParseAdSettingsLine(text, s, error);
     if (!ok) {
         glz::fuzz::Check(!error.empty(), "a refusal says why");
         glz::fuzz::Check(s.seed == before.seed && s.mediation.fill == before.mediation.fill &&

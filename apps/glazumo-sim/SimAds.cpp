@@ -11,11 +11,11 @@
 
 namespace glz {
 
-bool SimAds::Set(const std::vector<std::string>& filesOrSpecs) {
+bool SimAds::Set(const std::vector<std::string>& filesOrLines) {
     plat::sim::AdSimSettings settings;
-    for (const std::string& fileOrSpec : filesOrSpecs) {
+    for (const std::string& fileOrLine : filesOrLines) {
         std::string error;
-        if (!plat::sim::LoadAdSettings(fileOrSpec, settings, error)) {
+        if (!plat::sim::LoadAdSettings(fileOrLine, settings, error)) {
             std::fprintf(stderr, "glazumo-sim: --ads: %s\n", error.c_str());
             return false;
         }

@@ -19,9 +19,9 @@ struct SimAds {
     plat::HeadlessDevice device;
     std::unique_ptr<plat::sim::SimAdNetworks> networks;
 
-    // Reads the settings files or specs in order and installs the networks; false (with the
+    // Reads the settings files or lines in order and installs the networks; false (with the
     // reason on standard error) when one is wrong.
-    bool Set(const std::vector<std::string>& filesOrSpecs);
+    bool Set(const std::vector<std::string>& filesOrLines);
     // Pumps the networks at the start of every frame and starts both SDKs.
     void Start(eng::World& world);
     // An offer waiting for its ad, an ad on screen or a reward on its way holds the run: a

@@ -83,7 +83,7 @@ std::string SimUsage() {
     return std::string("usage: glazumo-sim [--levels N [--profile DIR] [--remote FILE|URL | --offline]\n"
                        "                   [--bot greedy|frugal|random] [--report DIR]]\n"
                        "                  [--frames N] [--seed S] [--record FILE | --replay FILE]\n"
-                       "                  [--ads FILE|SPEC] [--trace] [--help]\n"
+                       "                  [--ads FILE|LINE] [--trace] [--help]\n"
                        "       glazumo-sim events --profile DIR [--json] [--service NAME]\n"
                        "  Runs the test track headless; a bot steers the player with a touch drag.\n"
                        "  --levels N        play the levels instead, from the profile's level on, until N\n"
@@ -104,7 +104,7 @@ std::string SimUsage() {
                        "  --frames N        frames of 1/60 s to run at most, 1 or more (default: until\n"
                        "                    the run ends, or 120 s of game time)\n") +
            kSeedHelp + kRecordHelp + kReplayHelp +
-           "  --ads FILE|SPEC   run (the test track or the levels) with the stand-in ad networks,\n"
+           "  --ads FILE|LINE   run (the test track or the levels) with the stand-in ad networks,\n"
            "                    set by a JSON file or by\n"
            "                    key=value pairs: fill, latency, loadFail, showFail, reward,\n"
            "                    watch (how long the bot watches an ad), ecpm, currency,\n"

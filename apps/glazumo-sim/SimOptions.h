@@ -13,7 +13,7 @@ struct SimOptions {
     std::uint64_t seed = 1;   // the game's random source starts from this
     std::string record;       // write the input of every frame to this file
     std::string replay;       // take the input from this file instead of the bot
-    // Stand-in ad networks: settings files or SPEC strings, applied in order (--ads may repeat).
+    // Stand-in ad networks: settings files or settings lines, applied in order (--ads may repeat).
     std::vector<std::string> ads;
     bool trace = false;       // a line per second of game time
     int levels = 0;           // levels to win, one after another from the profile's (0: the test track)

@@ -62,9 +62,9 @@ int main(int argc, char** argv) {
     glz::SimAds ads;
     // A frugal bot watches no ad: the viewer closes each at once, so the ads the run itself
     // opens (the magnet's, the truck's) pay nothing either.
-    std::vector<std::string> adSpecs = options.ads;
-    if (!adSpecs.empty() && options.PlaysLevels() && options.bot == glz::BotPolicy::Frugal) adSpecs.push_back("watch=0");
-    if (!adSpecs.empty() && !ads.Set(adSpecs)) return 2;
+    std::vector<std::string> adSettings = options.ads;
+    if (!adSettings.empty() && options.PlaysLevels() && options.bot == glz::BotPolicy::Frugal) adSettings.push_back("watch=0");
+    if (!adSettings.empty() && !ads.Set(adSettings)) return 2;
     if (options.PlaysLevels()) return glz::PlayLevels(options, replay, recorder, ads);
 
     eng::World world;

@@ -82,7 +82,7 @@ std::string AppUsage() {
            "  --demo            show the renderer's demo scene instead of the game\n"
            "  --test-track      play the test track (every element on one short run) instead of\n"
            "                    the levels\n"
-           "  --ads FILE|SPEC   set the stand-in ad networks (see glazumo-sim --help); the\n"
+           "  --ads FILE|LINE   set the stand-in ad networks (see glazumo-sim --help); the\n"
            "                    player closes full-screen test ads with their X button\n"
            "  --test-ad FORMAT  show one test ad as soon as it loads: interstitial, rewarded,\n"
            "                    banner, collapsible, mrec or appopen\n"

@@ -16,7 +16,7 @@ struct AppOptions {
     bool testTrack = false;      // the test track instead of the levels
     bool fixedStep = false;      // frames of exactly 1/60 s, so a capture repeats
     bool fps = false;            // show the frame rate in a corner
-    // Stand-in ad networks: settings files or SPEC strings, applied in order (may repeat).
+    // Stand-in ad networks: settings files or settings lines, applied in order (may repeat).
     std::vector<std::string> ads;
     std::string testAd;          // ask for one ad of this format as soon as it is ready
     bool help = false;

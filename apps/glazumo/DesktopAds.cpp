@@ -18,11 +18,11 @@ DesktopAds::~DesktopAds() {
     networks_->Uninstall();
 }
 
-bool DesktopAds::Configure(const std::vector<std::string>& filesOrSpecs, std::uint64_t seed, std::string& error) {
+bool DesktopAds::Configure(const std::vector<std::string>& filesOrLines, std::uint64_t seed, std::string& error) {
     plat::sim::AdSimSettings settings;
     settings.seed = seed;
     settings.autoClose = false;  // the player closes them
-    for (const std::string& f : filesOrSpecs)
+    for (const std::string& f : filesOrLines)
         if (!plat::sim::LoadAdSettings(f, settings, error)) return false;
     networks_ = std::make_unique<plat::sim::SimAdNetworks>(settings);
     return true;

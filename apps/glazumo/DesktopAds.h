@@ -22,8 +22,8 @@ class DesktopAds {
 public:
     DesktopAds();
     ~DesktopAds();
-    // Applies settings files or SPEC strings in order; false with `error` set when one is bad.
-    bool Configure(const std::vector<std::string>& filesOrSpecs, std::uint64_t seed, std::string& error);
+    // Applies settings files or settings lines in order; false with `error` set when one is bad.
+    bool Configure(const std::vector<std::string>& filesOrLines, std::uint64_t seed, std::string& error);
     // Installs the networks, starts both SDKs and hooks the world's frame start.
     void Start(eng::World& world, std::string testAd);
     void Draw(plat::DrawList& list, double now);

@@ -95,15 +95,15 @@ eng::GameObject BuildPad(eng::World& world, eng::GameObject item, ItemIdle& idle
 
 }  // namespace
 
-ItemIdle* BuildIdleItem(eng::World& world, eng::GameObject parent, const IdleItemSpec& spec, int index) {
-    eng::GameObject item = world.CreateObject("Item_" + spec.name, parent);
+ItemIdle* BuildIdleItem(eng::World& world, eng::GameObject parent, const IdleItemDesign& design, int index) {
+    eng::GameObject item = world.CreateObject("Item_" + design.name, parent);
     item.SetActive(false);  // wakes once its references are set
-    item.SetLocalPosition(spec.padPosition);
+    item.SetLocalPosition(design.padPosition);
     AddTriggerBox(item, kPadSize, {0, 1, 0});
     auto* idle = item.AddComponent<ItemIdle>();
-    idle->withAd = spec.withAd;
-    idle->itemPrice = idle->totalPrice = spec.price;
-    eng::GameObject deco = Child(world, item, spec.name, kDecorationOffset);
+    idle->withAd = design.withAd;
+    idle->itemPrice = idle->totalPrice = design.price;
+    eng::GameObject deco = Child(world, item, design.name, kDecorationOffset);
     DressDecoration(world, deco, index);
     idle->objToUnlock = deco;
     eng::GameObject before = Child(world, item, "Before", kDecorationOffset + eng::Vec3{0, 0.05f, 0});

@@ -67,7 +67,7 @@ std::vector<ItemIdle*> BuildItems(eng::World& world) {
     eng::GameObject holder = world.CreateObject("Items");
     std::vector<ItemIdle*> items;
     int i = 0;
-    for (const IdleItemSpec& spec : IdleItemSpecs()) items.push_back(BuildIdleItem(world, holder, spec, i++));
+    for (const IdleItemDesign& design : IdleItemDesigns()) items.push_back(BuildIdleItem(world, holder, design, i++));
     return items;
 }
 
@@ -118,14 +118,14 @@ void WireCamera(eng::GameObject camera, eng::GameObject character) {
 
 }  // namespace
 
-const std::vector<IdleItemSpec>& IdleItemSpecs() {
-    static const std::vector<IdleItemSpec> specs = {
+const std::vector<IdleItemDesign>& IdleItemDesigns() {
+    static const std::vector<IdleItemDesign> designs = {
         {"Bench", {-5, 0, -2}, 50, false},    {"Tree", {5, 0, -2}, 80, true},
         {"Fountain", {-9, 0, 4}, 120, false}, {"Kiosk", {0, 0, 4}, 150, false},
         {"Swing", {9, 0, 4}, 200, true},      {"Lamp", {-5, 0, 10}, 250, false},
         {"Statue", {5, 0, 10}, 300, false},   {"Carousel", {0, 0, 13}, 400, true},
     };
-    return specs;
+    return designs;
 }
 
 IdleRig BuildIdleScene(eng::World& world) {

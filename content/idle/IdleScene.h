@@ -26,14 +26,14 @@ class CharacterMovement;
 namespace content {
 
 // One decoration of the area, in saved order.
-struct IdleItemSpec {
+struct IdleItemDesign {
     std::string name;
     eng::Vec3 padPosition;
     int price;
     bool withAd;
 };
 // The eight decorations: five paid with cash, three with a rewarded ad.
-const std::vector<IdleItemSpec>& IdleItemSpecs();
+const std::vector<IdleItemDesign>& IdleItemDesigns();
 
 struct IdleRig {
     eng::GameObject camera, ui, joystick, exitButton, character, arrow, manager;

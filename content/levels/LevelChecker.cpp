@@ -10,7 +10,7 @@
 namespace content::levels {
 namespace {
 
-// The player starts at z = 0 with the starting part 1.5 m ahead inside its volume.
+// The player starts at z = 0 with the starting cone 1.5 m ahead inside its volume.
 constexpr float kNearestZ = 3;
 // A part still inside one gate's volume is not served by the next (its gate flag is cleared
 // only when it leaves a gate), so gates must leave a part's length between their volumes.

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "content/palette/Palette.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vec2.h"
 #include "engine/scene/GameObject.h"
@@ -21,16 +22,16 @@ namespace content::panels {
 
 inline constexpr eng::Vec2 kReference{540, 960};
 
-// Colours of the panels.
+// Colours of the panels: the screen's own colours, and a few that only the panels use.
 inline constexpr eng::Color kDim{0.12f, 0.06f, 0.16f, 0.86f};
-inline constexpr eng::Color kCard{1, 1, 1, 1};
-inline constexpr eng::Color kInk{0.24f, 0.13f, 0.30f, 1};
+inline constexpr eng::Color kCard = ui::kSolidPanel;
+inline constexpr eng::Color kInk = ui::kInk;
 inline constexpr eng::Color kWhite{1, 1, 1, 1};
-inline constexpr eng::Color kGold{1.0f, 0.84f, 0.25f, 1};
+inline constexpr eng::Color kGold = ui::kGold;
 inline constexpr eng::Color kGo{0.30f, 0.78f, 0.36f, 1};
 inline constexpr eng::Color kAd{1.0f, 0.55f, 0.15f, 1};
-inline constexpr eng::Color kPink{1.0f, 0.42f, 0.62f, 1};
-inline constexpr eng::Color kTrack{0.24f, 0.13f, 0.30f, 0.35f};
+inline constexpr eng::Color kPink = ui::kBar;
+inline constexpr eng::Color kTrack = ui::kBarTrack;
 inline constexpr eng::Color kMuted{0.85f, 0.82f, 0.88f, 1};
 
 // A panel's root, 540 x 960, scaled to fit its parent's rectangle, hidden: behaviours added

@@ -149,7 +149,7 @@ bool SetTop(AdSimSettings& s, const std::string& key, const nlohmann::json& v, s
     return SetJsonNetworkKey(s.mediation, key, v, error) && SetJsonNetworkKey(s.second, key, v, error);
 }
 
-bool SetSpecNetworkKey(NetworkSettings& n, std::string_view key, std::string_view value, std::string& error) {
+bool SetLineNetworkKey(NetworkSettings& n, std::string_view key, std::string_view value, std::string& error) {
     if (NumberField(n, key)) {
         double v = 0;
         const auto r = std::from_chars(value.data(), value.data() + value.size(), v);
@@ -163,7 +163,7 @@ bool SetSpecNetworkKey(NetworkSettings& n, std::string_view key, std::string_vie
     return SetText(n, key, value, error);
 }
 
-bool SetSpecPair(AdSimSettings& s, std::string_view key, std::string_view value, std::string& error) {
+bool SetLinePair(AdSimSettings& s, std::string_view key, std::string_view value, std::string& error) {
     if (key == "seed") return ReadSeed(value, s.seed, error);
     if (key == "deterministic") return ReadBool(key, value, s.deterministic, error);
     if (key == "autoClose") return ReadBool(key, value, s.autoClose, error);
@@ -175,8 +175,8 @@ bool SetSpecPair(AdSimSettings& s, std::string_view key, std::string_view value,
                 ", each may start with max. or admob.";
         return false;
     }
-    if (only) return SetSpecNetworkKey(*only, key, value, error);
-    return SetSpecNetworkKey(s.mediation, key, value, error) && SetSpecNetworkKey(s.second, key, value, error);
+    if (only) return SetLineNetworkKey(*only, key, value, error);
+    return SetLineNetworkKey(s.mediation, key, value, error) && SetLineNetworkKey(s.second, key, value, error);
 }
 
 }  // namespace
@@ -194,36 +194,36 @@ bool ParseAdSettingsJson(std::string_view text, AdSimSettings& out, std::string&
     return true;
 }
 
-bool ParseAdSettingsSpec(std::string_view spec, AdSimSettings& out, std::string& error) {
+bool ParseAdSettingsLine(std::string_view line, AdSimSettings& out, std::string& error) {
     AdSimSettings s = out;
-    while (!spec.empty()) {
-        const std::size_t comma = spec.find(',');
-        std::string_view pair = spec.substr(0, comma);
-        spec = comma == std::string_view::npos ? std::string_view{} : spec.substr(comma + 1);
+    while (!line.empty()) {
+        const std::size_t comma = line.find(',');
+        std::string_view pair = line.substr(0, comma);
+        line = comma == std::string_view::npos ? std::string_view{} : line.substr(comma + 1);
         const std::size_t eq = pair.find('=');
         if (eq == std::string_view::npos || eq == 0) {
             error = "ads setting '" + std::string(pair) + "' needs the form key=value, e.g. fill=0.8";
             return false;
         }
-        if (!SetSpecPair(s, pair.substr(0, eq), pair.substr(eq + 1), error)) return false;
+        if (!SetLinePair(s, pair.substr(0, eq), pair.substr(eq + 1), error)) return false;
     }
     out = s;
     return true;
 }
 
-bool LoadAdSettings(const std::string& fileOrSpec, AdSimSettings& out, std::string& error) {
-    std::ifstream in(fileOrSpec, std::ios::binary);
+bool LoadAdSettings(const std::string& fileOrLine, AdSimSettings& out, std::string& error) {
+    std::ifstream in(fileOrLine, std::ios::binary);
     if (!in) {
-        if (fileOrSpec.ends_with(".json")) {
-            error = "cannot read the ads settings file " + fileOrSpec + "; check the path";
+        if (fileOrLine.ends_with(".json")) {
+            error = "cannot read the ads settings file " + fileOrLine + "; check the path";
             return false;
         }
-        return ParseAdSettingsSpec(fileOrSpec, out, error);
+        return ParseAdSettingsLine(fileOrLine, out, error);
     }
     std::ostringstream text;
     text << in.rdbuf();
     if (!ParseAdSettingsJson(text.str(), out, error)) {
-        error = fileOrSpec + ": " + error;
+        error = fileOrLine + ": " + error;
         return false;
     }
     return true;

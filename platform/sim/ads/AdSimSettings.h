@@ -36,12 +36,12 @@ struct AdSimSettings {
 // the key and the range. Returns false on error (the settings are then left as they were).
 bool ParseAdSettingsJson(std::string_view text, AdSimSettings& out, std::string& error);
 
-// Reads a SPEC string: comma-separated key=value pairs with the JSON's key names, a key
+// Reads a settings line: comma-separated key=value pairs with the JSON's key names, a key
 // prefixed "max." or "admob." sets one network ("fill=0.8,max.loadFail=0.5,seed=3").
-bool ParseAdSettingsSpec(std::string_view spec, AdSimSettings& out, std::string& error);
+bool ParseAdSettingsLine(std::string_view line, AdSimSettings& out, std::string& error);
 
-// A FILE (read and parsed as JSON) or a SPEC string: a value ending in ".json", or naming a
+// A FILE (read and parsed as JSON) or a settings line: a value ending in ".json", or naming a
 // file that exists, is a file.
-bool LoadAdSettings(const std::string& fileOrSpec, AdSimSettings& out, std::string& error);
+bool LoadAdSettings(const std::string& fileOrLine, AdSimSettings& out, std::string& error);
 
 }  // namespace plat::sim

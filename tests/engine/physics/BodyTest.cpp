@@ -10,7 +10,7 @@ GameObject MakeFloor(World& w) {
 }
 
 Rigidbody* MakeFalling(World& w, Vec3 at) {
-    GameObject o = MakeBox(w, {"Piece", at, Vec3::One(), false, BoxSpec::Dynamic});
+    GameObject o = MakeBox(w, {"Piece", at, Vec3::One(), false, BoxSetup::Dynamic});
     auto* rb = o.GetComponent<Rigidbody>();
     rb->useGravity = true;
     return rb;

@@ -169,8 +169,8 @@ TEST(Broadphase, PairsThatChangeHandsStayQuiet) {
     using Lines = std::vector<std::string>;
     World w;
     Lines log;
-    GameObject a = MakeBox(w, {"A", {0, 0, 0}, {1, 1, 4}, true, BoxSpec::Kinematic}, &log);
-    GameObject b = MakeBox(w, {"B", {0, 0, 1}, {1, 1, 4}, true, BoxSpec::Kinematic}, &log);
+    GameObject a = MakeBox(w, {"A", {0, 0, 0}, {1, 1, 4}, true, BoxSetup::Kinematic}, &log);
+    GameObject b = MakeBox(w, {"B", {0, 0, 1}, {1, 1, 4}, true, BoxSetup::Kinematic}, &log);
     GameObject loose = MakeBox(w, {"Loose", {0, 5, 0}}, &log);
     Steps(w, 1);
     EXPECT_EQ(log, (Lines{"A enter B", "B enter A"}));

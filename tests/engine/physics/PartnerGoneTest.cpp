@@ -23,7 +23,7 @@ TEST_P(PartnerGone, ReportsNoExitAndANewEnterWhenBack) {
     World w;
     Lines log;
     GameObject parent = w.CreateObject("Parent");
-    GameObject player = MakeBox(w, {"Player", {0, 0, 0}, Vec3::One(), true, BoxSpec::Kinematic}, &log);
+    GameObject player = MakeBox(w, {"Player", {0, 0, 0}, Vec3::One(), true, BoxSetup::Kinematic}, &log);
     GameObject part = MakeBox(w, {"Part", {0, 0, 0.5f}}, &log);
     part.SetParent(parent);
     Steps(w, 1);
@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, PartnerGone,
 TEST(PartnerGone, DisabledAndEnabledBetweenStepsIsANewContact) {
     World w;
     Lines log;
-    MakeBox(w, {"Player", {0, 0, 0}, Vec3::One(), true, BoxSpec::Kinematic}, &log);
+    MakeBox(w, {"Player", {0, 0, 0}, Vec3::One(), true, BoxSetup::Kinematic}, &log);
     GameObject part = MakeBox(w, {"Part", {0, 0, 0.5f}}, &log);
     Steps(w, 1);
     log.clear();
@@ -80,7 +80,7 @@ TEST(PartnerGone, PartnerDisabledByAnEarlierHandlerGetsNoCall) {
     Lines log;
     GameObject first = MakeBox(w, {"First", {0, 0, 0}}, &log);
     GameObject second = MakeBox(w, {"Second", {0, 0, 0}}, &log);
-    GameObject player = MakeBox(w, {"Player", {0, 0, 10}, Vec3::One(), false, BoxSpec::Kinematic}, &log);
+    GameObject player = MakeBox(w, {"Player", {0, 0, 10}, Vec3::One(), false, BoxSetup::Kinematic}, &log);
     // First's contact goes out first (older); its handler turns Second's volume off.
     first.GetComponent<ContactLog>()->onEnter = [&](Collider&) {
         second.GetComponent<BoxCollider>()->SetEnabled(false);
@@ -98,7 +98,7 @@ TEST(PartnerGone, PartnerColliderQueuedForDestructionByAnEarlierHandlerGetsNoCal
     Lines log;
     GameObject first = MakeBox(w, {"First", {0, 0, 0}}, &log);
     GameObject second = MakeBox(w, {"Second", {0, 0, 0}}, &log);
-    GameObject player = MakeBox(w, {"Player", {0, 0, 10}, Vec3::One(), false, BoxSpec::Kinematic}, &log);
+    GameObject player = MakeBox(w, {"Player", {0, 0, 10}, Vec3::One(), false, BoxSetup::Kinematic}, &log);
     first.GetComponent<ContactLog>()->onEnter = [&](Collider&) {
         w.DestroyComponent(second.GetComponent<BoxCollider>());
     };
@@ -115,7 +115,7 @@ TEST(PartnerGone, HandlerThatDestroysTheOtherObject) {
     World w;
     Lines log;
     GameObject coin = MakeBox(w, {"Coin", {0, 0, 0}}, &log);
-    GameObject player = MakeBox(w, {"Player", {0, 0, 10}, Vec3::One(), false, BoxSpec::Kinematic}, &log);
+    GameObject player = MakeBox(w, {"Player", {0, 0, 10}, Vec3::One(), false, BoxSetup::Kinematic}, &log);
     // The coin is older and hears first; destroying the player is deferred to the frame's
     // end, so the player still hears this contact, and nothing after it.
     coin.GetComponent<ContactLog>()->onEnter = [&](Collider& other) { w.Destroy(other.gameObject()); };
@@ -135,7 +135,7 @@ TEST(PartnerGone, HandlerThatDestroysTheOtherObject) {
 TEST(PartnerGone, HandlerMayCreateVolumesThatReportFromTheNextStep) {
     World w;
     Lines log;
-    GameObject player = MakeBox(w, {"Player", {0, 0, 10}, Vec3::One(), true, BoxSpec::Kinematic}, &log);
+    GameObject player = MakeBox(w, {"Player", {0, 0, 10}, Vec3::One(), true, BoxSetup::Kinematic}, &log);
     GameObject gate = MakeBox(w, {"Gate", {0, 0, 0}}, &log);
     gate.GetComponent<ContactLog>()->onEnter = [&](Collider&) {
         if (!w.Find("Spawned")) MakeBox(w, {"Spawned", {0, 0, 0}}, &log);

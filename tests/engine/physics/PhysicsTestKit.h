@@ -33,7 +33,7 @@ public:
     }
 };
 
-struct BoxSpec {
+struct BoxSetup {
     std::string name;
     Vec3 position;
     Vec3 size = Vec3::One();
@@ -41,15 +41,15 @@ struct BoxSpec {
     enum Body { None, Kinematic, Dynamic } body = None;
 };
 
-inline GameObject MakeBox(World& w, const BoxSpec& s, std::vector<std::string>* lines = nullptr) {
+inline GameObject MakeBox(World& w, const BoxSetup& s, std::vector<std::string>* lines = nullptr) {
     GameObject o = w.CreateObject(s.name);
     o.SetPosition(s.position);
     auto* box = o.AddComponent<BoxCollider>();
     box->SetSize(s.size);
     box->SetIsTrigger(s.trigger);
-    if (s.body != BoxSpec::None) {
+    if (s.body != BoxSetup::None) {
         auto* rb = o.AddComponent<Rigidbody>();
-        rb->isKinematic = s.body == BoxSpec::Kinematic;
+        rb->isKinematic = s.body == BoxSetup::Kinematic;
         rb->useGravity = false;
     }
     if (lines) o.AddComponent<ContactLog>()->lines = lines;

@@ -25,7 +25,7 @@ Carried MakeCarried(World& w) {
     c.parent = w.CreateObject("Carrier");
     c.parent.SetPosition({0, 0.5f, 0});
     c.parent.AddComponent<Rigidbody>();
-    c.child = MakeBox(w, {"Carried", {0, 0.5f, 0}, Vec3::One(), false, BoxSpec::Dynamic});
+    c.child = MakeBox(w, {"Carried", {0, 0.5f, 0}, Vec3::One(), false, BoxSetup::Dynamic});
     c.child.GetComponent<Rigidbody>()->useGravity = true;
     c.child.SetParent(c.parent);
     return c;
@@ -137,7 +137,7 @@ class ChurnedTriggers : public testing::TestWithParam<ChurnCase> {};
 TEST_P(ChurnedTriggers, ReportAtTheNextStep) {
     World w;
     Lines log;
-    MakeBox(w, {"Player", {0, 0, 0}, Vec3::One(), true, BoxSpec::Kinematic}, &log);
+    MakeBox(w, {"Player", {0, 0, 0}, Vec3::One(), true, BoxSetup::Kinematic}, &log);
     GameObject a = MakeBox(w, {"A", {0, 0, 0.5f}}, &log);
     auto* box = a.GetComponent<BoxCollider>();
     const Churn churn = GetParam().churn;

@@ -15,7 +15,7 @@ TEST(TriggerOrder, ExitsThenEntersByCreationOrderOlderSideFirst) {
     MakeBox(w, {"A", {0, 0, 3}}, &log);
     MakeBox(w, {"B", {0, 0, 3}}, &log);
     MakeBox(w, {"C", {0, 0, 6}}, &log);
-    GameObject player = MakeBox(w, {"Player", {0, 0, 0}, Vec3::One(), true, BoxSpec::Kinematic}, &log);
+    GameObject player = MakeBox(w, {"Player", {0, 0, 0}, Vec3::One(), true, BoxSetup::Kinematic}, &log);
     Steps(w, 1);
     EXPECT_TRUE(log.empty());
 
@@ -44,7 +44,7 @@ Lines RandomRun(unsigned seed) {
     std::vector<GameObject> movers;
     for (int i = 0; i < 15; ++i)
         movers.push_back(MakeBox(w, {"M" + std::to_string(i), {u(rng) * 4, 0, 10 + u(rng) * 10}, Vec3::One(),
-                                     i % 3 != 0, BoxSpec::Kinematic}, &log));
+                                     i % 3 != 0, BoxSetup::Kinematic}, &log));
     for (int step = 0; step < 150; ++step) {
         for (GameObject m : movers) m.SetPosition(m.Position() + Vec3{u(rng), 0, u(rng)} * 0.4f);
         w.Frame(kStep);
@@ -61,9 +61,9 @@ TEST(TriggerOrder, SameInputsGiveTheSameContactsInTheSameOrder) {
 struct RuleCase {
     const char* name;
     bool aTrigger;
-    BoxSpec::Body aBody;
+    BoxSetup::Body aBody;
     bool bTrigger;
-    BoxSpec::Body bBody;
+    BoxSetup::Body bBody;
     bool bodyOnParentOfA;  // A's body sits on a parent object instead of A itself
     bool reports;
 };
@@ -76,11 +76,11 @@ TEST_P(PairRule, ReportsOnlyWithATriggerAndABody) {
     const RuleCase& c = GetParam();
     World w;
     Lines log;
-    GameObject a = MakeBox(w, {"A", {0, 0, 0}, Vec3::One(), c.aTrigger, c.bodyOnParentOfA ? BoxSpec::None : c.aBody}, &log);
+    GameObject a = MakeBox(w, {"A", {0, 0, 0}, Vec3::One(), c.aTrigger, c.bodyOnParentOfA ? BoxSetup::None : c.aBody}, &log);
     if (c.bodyOnParentOfA) {
         GameObject parent = w.CreateObject("Parent");
         auto* rb = parent.AddComponent<Rigidbody>();
-        rb->isKinematic = c.aBody == BoxSpec::Kinematic;
+        rb->isKinematic = c.aBody == BoxSetup::Kinematic;
         rb->useGravity = false;
         a.SetParent(parent);
     }
@@ -93,20 +93,20 @@ TEST_P(PairRule, ReportsOnlyWithATriggerAndABody) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, PairRule,
     testing::Values(
-        RuleCase{"TwoStaticTriggers", true, BoxSpec::None, true, BoxSpec::None, false, false},
-        RuleCase{"KinematicSolidIntoStaticTrigger", false, BoxSpec::Kinematic, true, BoxSpec::None, false, true},
-        RuleCase{"KinematicTriggerOverStaticSolid", true, BoxSpec::Kinematic, false, BoxSpec::None, false, true},
-        RuleCase{"SolidBodyOnSolidStatic", false, BoxSpec::Dynamic, false, BoxSpec::None, false, false},
-        RuleCase{"TwoSolidBodies", false, BoxSpec::Kinematic, false, BoxSpec::Kinematic, false, false},
-        RuleCase{"TwoTriggerBodies", true, BoxSpec::Kinematic, true, BoxSpec::Dynamic, false, true},
-        RuleCase{"BodyOnParent", false, BoxSpec::Kinematic, true, BoxSpec::None, true, true},
-        RuleCase{"DynamicBodyOnParent", true, BoxSpec::Dynamic, false, BoxSpec::None, true, true}),
+        RuleCase{"TwoStaticTriggers", true, BoxSetup::None, true, BoxSetup::None, false, false},
+        RuleCase{"KinematicSolidIntoStaticTrigger", false, BoxSetup::Kinematic, true, BoxSetup::None, false, true},
+        RuleCase{"KinematicTriggerOverStaticSolid", true, BoxSetup::Kinematic, false, BoxSetup::None, false, true},
+        RuleCase{"SolidBodyOnSolidStatic", false, BoxSetup::Dynamic, false, BoxSetup::None, false, false},
+        RuleCase{"TwoSolidBodies", false, BoxSetup::Kinematic, false, BoxSetup::Kinematic, false, false},
+        RuleCase{"TwoTriggerBodies", true, BoxSetup::Kinematic, true, BoxSetup::Dynamic, false, true},
+        RuleCase{"BodyOnParent", false, BoxSetup::Kinematic, true, BoxSetup::None, true, true},
+        RuleCase{"DynamicBodyOnParent", true, BoxSetup::Dynamic, false, BoxSetup::None, true, true}),
     [](const testing::TestParamInfo<RuleCase>& i) { return i.param.name; });
 
 TEST(MovedVolumes, PositionWritesAreTestedAtTheNextStep) {
     World w;
     Lines log;
-    GameObject player = MakeBox(w, {"Player", {0, 0, 0}, Vec3::One(), false, BoxSpec::Kinematic}, &log);
+    GameObject player = MakeBox(w, {"Player", {0, 0, 0}, Vec3::One(), false, BoxSetup::Kinematic}, &log);
     GameObject holder = w.CreateObject("Holder");
     holder.SetPosition({0, 0, 20});
     GameObject pickup = MakeBox(w, {"Pickup", {0, 0, 20}}, &log);
@@ -134,7 +134,7 @@ TEST(MovedVolumes, PositionWritesAreTestedAtTheNextStep) {
 TEST(MovedVolumes, ShapeChangesAreTestedAtTheNextStep) {
     World w;
     Lines log;
-    GameObject player = MakeBox(w, {"Player", {0, 0, 0}, Vec3::One(), true, BoxSpec::Kinematic}, &log);
+    GameObject player = MakeBox(w, {"Player", {0, 0, 0}, Vec3::One(), true, BoxSetup::Kinematic}, &log);
     MakeBox(w, {"Gate", {0, 0, 6}}, &log);
     Steps(w, 30);
     auto* box = player.GetComponent<BoxCollider>();
@@ -196,7 +196,7 @@ TEST(Queries, OverlapFindsCollidersAtCurrentPosesInCreationOrder) {
     World w;
     GameObject far = MakeBox(w, {"Far", {0, 0, 50}, Vec3::One(), false});
     MakeBox(w, {"Trigger", {0, 0, 0.5f}});
-    MakeBox(w, {"Solid", {0, 0, -0.5f}, Vec3::One(), false, BoxSpec::Kinematic});
+    MakeBox(w, {"Solid", {0, 0, -0.5f}, Vec3::One(), false, BoxSetup::Kinematic});
     Steps(w, 1);
     far.SetPosition({0, 0, 0});  // no step yet: queries still see it where it is now
 

@@ -8,7 +8,7 @@ namespace {
 
 std::vector<int> ScenePrices() {
     std::vector<int> prices;
-    for (const auto& spec : content::IdleItemSpecs()) prices.push_back(spec.price);
+    for (const auto& design : content::IdleItemDesigns()) prices.push_back(design.price);
     return prices;
 }
 

@@ -16,18 +16,18 @@ namespace {
 using plat::ads::MediationFormat;
 using plat::sim::AdSimSettings;
 
-struct SpecCase {
+struct LineCase {
     const char* name;
-    const char* spec;
+    const char* line;
     const char* error;  // part of the refusal; empty when accepted
 };
-void PrintTo(const SpecCase& c, std::ostream* os) { *os << c.name; }
-class SpecText : public ::testing::TestWithParam<SpecCase> {};
+void PrintTo(const LineCase& c, std::ostream* os) { *os << c.name; }
+class LineText : public ::testing::TestWithParam<LineCase> {};
 
-TEST_P(SpecText, IsReadOrRefusedWithItsReason) {
+TEST_P(LineText, IsReadOrRefusedWithItsReason) {
     AdSimSettings s;
     std::string error;
-    const bool ok = plat::sim::ParseAdSettingsSpec(GetParam().spec, s, error);
+    const bool ok = plat::sim::ParseAdSettingsLine(GetParam().line, s, error);
     EXPECT_EQ(ok, *GetParam().error == 0) << error;
     EXPECT_NE(error.find(GetParam().error), std::string::npos) << error;
     if (!ok) {
@@ -36,21 +36,21 @@ TEST_P(SpecText, IsReadOrRefusedWithItsReason) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, SpecText,
-    ::testing::Values(SpecCase{"Both", "fill=0.5,latency=2,seed=9", ""}, SpecCase{"OneNetwork", "max.ecpm=30", ""},
-                      SpecCase{"Empty", "", ""}, SpecCase{"FillAboveOne", "fill=1.5", "fill must be from 0 to 1"},
-                      SpecCase{"NotANumber", "latency=soon", "latency needs a number, not 'soon'"},
-                      SpecCase{"UnknownKey", "speed=3", "unknown ads setting 'speed'"},
-                      SpecCase{"NoEquals", "fill", "needs the form key=value"},
-                      SpecCase{"BadCurrency", "admob.currency=euro", "three-letter code"},
-                      SpecCase{"BadSeed", "seed=-1", "seed needs a whole number"},
-                      SpecCase{"LaterPairRefused", "fill=0.2,watch=-1", "watch must be from 0 to 3600"}),
+    Cases, LineText,
+    ::testing::Values(LineCase{"Both", "fill=0.5,latency=2,seed=9", ""}, LineCase{"OneNetwork", "max.ecpm=30", ""},
+                      LineCase{"Empty", "", ""}, LineCase{"FillAboveOne", "fill=1.5", "fill must be from 0 to 1"},
+                      LineCase{"NotANumber", "latency=soon", "latency needs a number, not 'soon'"},
+                      LineCase{"UnknownKey", "speed=3", "unknown ads setting 'speed'"},
+                      LineCase{"NoEquals", "fill", "needs the form key=value"},
+                      LineCase{"BadCurrency", "admob.currency=euro", "three-letter code"},
+                      LineCase{"BadSeed", "seed=-1", "seed needs a whole number"},
+                      LineCase{"LaterPairRefused", "fill=0.2,watch=-1", "watch must be from 0 to 3600"}),
     [](const auto& p) { return std::string(p.param.name); });
 
-TEST(AdSettings, SpecKeysReachTheirNetworks) {
+TEST(AdSettings, LineKeysReachTheirNetworks) {
     AdSimSettings s;
     std::string error;
-    ASSERT_TRUE(plat::sim::ParseAdSettingsSpec("fill=0.5,max.loadFail=0.25,admob.currency=EUR,doubleReward=1", s, error));
+    ASSERT_TRUE(plat::sim::ParseAdSettingsLine("fill=0.5,max.loadFail=0.25,admob.currency=EUR,doubleReward=1", s, error));
     EXPECT_EQ(s.mediation.fill, 0.5);
     EXPECT_EQ(s.second.fill, 0.5);
     EXPECT_EQ(s.mediation.loadFail, 0.25);
