@@ -2,6 +2,7 @@
 list(APPEND GLZ_GAME_TESTS
   tests/game/finish/BarTest.cpp
   tests/game/finish/EatingTest.cpp
+  tests/game/finish/FinishCreditTest.cpp
   tests/game/finish/SellThiefTest.cpp
   tests/game/finish/StationTest.cpp
   tests/game/finish/TruckTest.cpp
